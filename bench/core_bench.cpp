@@ -1,0 +1,39 @@
+#include <benchmark/benchmark.h>
+
+#include "core/norms_tables.h"
+#include "core/score_report.h"
+#include "core/score_sheet.h"
+
+namespace vantor {
+namespace {
+
+ScoreSheet HalfTickedSheet() {
+  ScoreSheet sheet;
+  for (TestId test : kAllTests) {
+    for (int q = 1; q <= QuestionCount(test); q += 2) sheet.SetMark(test, q, true);
+    sheet.Recount(test);
+  }
+  return sheet;
+}
+
+void BM_ScoreReport(benchmark::State& state) {
+  const ScoreSheet sheet = HalfTickedSheet();
+  for (auto _ : state) {
+    ScoreReport report = BuildScoreReport(sheet);
+    ComputePercents(report);
+    benchmark::DoNotOptimize(report);
+  }
+}
+BENCHMARK(BM_ScoreReport);
+
+void BM_RecountEnglish(benchmark::State& state) {
+  ScoreSheet sheet = HalfTickedSheet();
+  for (auto _ : state) {
+    sheet.Recount(TestId::English);
+    benchmark::DoNotOptimize(sheet.counters());
+  }
+}
+BENCHMARK(BM_RecountEnglish);
+
+}  // namespace
+}  // namespace vantor

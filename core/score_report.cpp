@@ -1,0 +1,81 @@
+#include "core/score_report.h"
+
+#include <cmath>
+
+#include "core/scale_tables.h"
+
+namespace vantor {
+namespace {
+
+struct RowFields {
+  std::int16_t ScoreReport::*score;
+  std::int16_t ScoreReport::*percent;
+};
+
+// In ReportRow order.
+constexpr RowFields kRowFields[] = {
+    {&ScoreReport::EnglishScale, &ScoreReport::EnglishPercent},
+    {&ScoreReport::UMScale, &ScoreReport::UMPercent},
+    {&ScoreReport::RHScale, &ScoreReport::RHPercent},
+    {&ScoreReport::MathScale, &ScoreReport::MathPercent},
+    {&ScoreReport::EAScale, &ScoreReport::EAPercent},
+    {&ScoreReport::AGScale, &ScoreReport::AGPercent},
+    {&ScoreReport::GTScale, &ScoreReport::GTPercent},
+    {&ScoreReport::ReadingScale, &ScoreReport::ReadingPercent},
+    {&ScoreReport::SSScale, &ScoreReport::SSPercent},
+    {&ScoreReport::ALScale, &ScoreReport::ALPercent},
+    {&ScoreReport::ScienceScale, &ScoreReport::SciencePercent},
+    {&ScoreReport::Composite, &ScoreReport::CompositePercent},
+};
+
+std::int16_t Sum(std::int16_t a, std::int16_t b) { return static_cast<std::int16_t>(a + b); }
+
+std::int16_t Scale(ReportRow row, std::int16_t raw) { return ScaleTableFor(row).Lookup(raw); }
+
+}  // namespace
+
+ScoreReport BuildScoreReport(const ScoreSheet& sheet) {
+  const CorrectCounters& c = sheet.counters();
+  ScoreReport r;
+  r.EnglishRaw = Sum(c.UMCorrect, c.RHCorrect);
+  r.MathRaw = Sum(Sum(c.EACorrect, c.AGCorrect), c.GTCorrect);
+  r.ReadingRaw = Sum(c.SSCorrect, c.ALCorrect);
+  r.ScienceRaw = c.ScienceCorrect;
+
+  // A test's scale score comes from its raw total, never from its areas' scale scores.
+  r.EnglishScale = Scale(ReportRow::English, r.EnglishRaw);
+  r.UMScale = Scale(ReportRow::UM, c.UMCorrect);
+  r.RHScale = Scale(ReportRow::RH, c.RHCorrect);
+  r.MathScale = Scale(ReportRow::Math, r.MathRaw);
+  r.EAScale = Scale(ReportRow::EA, c.EACorrect);
+  r.AGScale = Scale(ReportRow::AG, c.AGCorrect);
+  r.GTScale = Scale(ReportRow::GT, c.GTCorrect);
+  r.ReadingScale = Scale(ReportRow::Reading, r.ReadingRaw);
+  r.SSScale = Scale(ReportRow::SS, c.SSCorrect);
+  r.ALScale = Scale(ReportRow::AL, c.ALCorrect);
+  r.ScienceScale = Scale(ReportRow::Science, r.ScienceRaw);
+
+  r.Composite = ComputeComposite(r.EnglishScale, r.MathScale, r.ReadingScale, r.ScienceScale);
+  return r;
+}
+
+std::int16_t ComputeComposite(std::int16_t english, std::int16_t math, std::int16_t reading,
+                              std::int16_t science) {
+  const double mean = Sum(Sum(Sum(english, math), reading), science) / 4.0;
+  // The mean ends in .0, .25, .5 or .75; a half goes up, as a student reading a score expects.
+  return static_cast<std::int16_t>(std::floor(mean + 0.5));
+}
+
+std::int16_t ScoreOf(const ScoreReport& report, ReportRow row) {
+  return report.*kRowFields[Index(row)].score;
+}
+
+std::int16_t PercentOf(const ScoreReport& report, ReportRow row) {
+  return report.*kRowFields[Index(row)].percent;
+}
+
+std::int16_t& PercentOf(ScoreReport& report, ReportRow row) {
+  return report.*kRowFields[Index(row)].percent;
+}
+
+}  // namespace vantor
