@@ -28,8 +28,6 @@ constexpr RowFields kRowFields[] = {
     {&ScoreReport::Composite, &ScoreReport::CompositePercent},
 };
 
-std::int16_t Sum(std::int16_t a, std::int16_t b) { return static_cast<std::int16_t>(a + b); }
-
 std::int16_t Scale(ReportRow row, std::int16_t raw) { return ScaleTableFor(row).Lookup(raw); }
 
 }  // namespace
@@ -37,10 +35,10 @@ std::int16_t Scale(ReportRow row, std::int16_t raw) { return ScaleTableFor(row).
 ScoreReport BuildScoreReport(const ScoreSheet& sheet) {
   const CorrectCounters& c = sheet.counters();
   ScoreReport r;
-  r.EnglishRaw = Sum(c.UMCorrect, c.RHCorrect);
-  r.MathRaw = Sum(Sum(c.EACorrect, c.AGCorrect), c.GTCorrect);
-  r.ReadingRaw = Sum(c.SSCorrect, c.ALCorrect);
-  r.ScienceRaw = c.ScienceCorrect;
+  r.EnglishRaw = c.TotalOf(TestId::English);
+  r.MathRaw = c.TotalOf(TestId::Math);
+  r.ReadingRaw = c.TotalOf(TestId::Reading);
+  r.ScienceRaw = c.TotalOf(TestId::Science);
 
   // A test's scale score comes from its raw total, never from its areas' scale scores.
   r.EnglishScale = Scale(ReportRow::English, r.EnglishRaw);
@@ -61,7 +59,8 @@ ScoreReport BuildScoreReport(const ScoreSheet& sheet) {
 
 std::int16_t ComputeComposite(std::int16_t english, std::int16_t math, std::int16_t reading,
                               std::int16_t science) {
-  const double mean = Sum(Sum(Sum(english, math), reading), science) / 4.0;
+  const auto sum = static_cast<std::int16_t>(english + math + reading + science);
+  const double mean = sum / 4.0;
   // The mean ends in .0, .25, .5 or .75; a half goes up, as a student reading a score expects.
   return static_cast<std::int16_t>(std::floor(mean + 0.5));
 }

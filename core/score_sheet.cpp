@@ -24,23 +24,33 @@ bool ScoreSheet::GetMark(TestId test, int question) const {
   return marks_[FirstMark(test) + static_cast<std::size_t>(question - 1)];
 }
 
-std::int16_t& ScoreSheet::Counter(std::optional<SubscoreArea> area) {
+std::int16_t CorrectCounters::*CorrectCounters::CounterOf(std::optional<SubscoreArea> area) {
   // In SubscoreArea order.
   static constexpr std::int16_t CorrectCounters::*kAreaCounters[] = {
       &CorrectCounters::UMCorrect, &CorrectCounters::RHCorrect, &CorrectCounters::EACorrect,
       &CorrectCounters::AGCorrect, &CorrectCounters::GTCorrect, &CorrectCounters::SSCorrect,
       &CorrectCounters::ALCorrect};
-  return area ? counters_.*kAreaCounters[static_cast<std::size_t>(*area)]
-              : counters_.ScienceCorrect;
+  return area ? kAreaCounters[static_cast<std::size_t>(*area)] : &CorrectCounters::ScienceCorrect;
+}
+
+std::int16_t CorrectCounters::TotalOf(TestId test) const {
+  const auto sum = [](auto... counts) { return static_cast<std::int16_t>((counts + ...)); };
+  switch (test) {
+    case TestId::English: return sum(UMCorrect, RHCorrect);
+    case TestId::Math: return sum(EACorrect, AGCorrect, GTCorrect);
+    case TestId::Reading: return sum(SSCorrect, ALCorrect);
+    case TestId::Science: return ScienceCorrect;
+  }
+  return 0;
 }
 
 void ScoreSheet::Recount(TestId test) {
   const auto areas = QuestionAreas(test);
   const bool* marks = &marks_[FirstMark(test)];
   // Zeroing through the questions' own areas reaches exactly this test's counters.
-  for (const auto area : areas) Counter(area) = 0;
+  for (const auto area : areas) counters_.*CorrectCounters::CounterOf(area) = 0;
   for (std::size_t i = 0; i < areas.size(); ++i) {
-    if (marks[i]) ++Counter(areas[i]);
+    if (marks[i]) ++(counters_.*CorrectCounters::CounterOf(areas[i]));
   }
 }
 

@@ -19,6 +19,12 @@ struct CorrectCounters {
   std::int16_t ALCorrect = 0;
   std::int16_t ScienceCorrect = 0;
 
+  // The counter of an area; ScienceCorrect for no area.
+  static std::int16_t CorrectCounters::*CounterOf(std::optional<SubscoreArea> area);
+
+  // A test's number correct: the sum of its areas' counters.
+  [[nodiscard]] std::int16_t TotalOf(TestId test) const;
+
   friend bool operator==(const CorrectCounters&, const CorrectCounters&) = default;
 };
 
@@ -36,8 +42,6 @@ class ScoreSheet {
   [[nodiscard]] const CorrectCounters& counters() const { return counters_; }
 
  private:
-  std::int16_t& Counter(std::optional<SubscoreArea> area);
-
   CorrectCounters counters_;
   // The four tests' marks, one run each, in TestId order.
   std::array<bool, QuestionCount(TestId::English) + QuestionCount(TestId::Math) +
