@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "platform/twips.h"
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace vantor::platform {
+
+// Puts a control where the design has it, in twips relative to its parent.
+void Place(QWidget& control, const TwipsRect& rect);
+
+// A label whose top-left corner stays put and whose size follows its text.
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, double left,
+                 double top, const QFont& font);
+
+// A solid box: a bar, a bar's track, or a line.
+QFrame* AddBox(QWidget* parent, const QString& name, const QRect& pixels, const QColor& fill,
+               bool bordered);
+
+// A line from (x1, y1) to (x2, y2) in twips, horizontal or vertical, `width` pixels thick, in the
+// window's text colour.
+QFrame* AddLine(QWidget* parent, const QString& name, double x1, double y1, double x2, double y2,
+                int width = 1);
+
+}  // namespace vantor::platform

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "core/score_sheet.h"
+#include "platform/printing.h"
+#include "ui/main_window.h"
+
+namespace vantor::testing {
+
+// The program's visible top-level window of that name, or nullptr.
+inline QWidget* VisibleWindow(const QString& name) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == name && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+template <typename T = QWidget>
+T* Child(const QWidget* parent, const QString& name) {
+  T* child = parent->findChild<T*>(name);
+  if (child == nullptr) ADD_FAILURE() << "no " << name.toStdString();
+  return child;
+}
+
+// Runs `step` once the next modal window has opened; for code that opens a modal window and
+// only returns when it closes.
+inline void WhenModalOpens(std::function<void(QWidget* modal)> step) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, step = std::move(step)] {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+      poll->deleteLater();
+      poll->stop();
+      step(modal);
+    }
+  });
+  poll->start(10);
+}
+
+// A printer dialog that answers at once: with a PDF printer in a temporary folder, or as if the
+// user cancelled.
+class FakePrintService final : public platform::PrintService {
+ public:
+  QPrinter* ChoosePrinter(QWidget*, const QString& title) override {
+    ++dialogs_shown;
+    last_title = title;
+    if (!accept) return nullptr;
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(folder.filePath(QString("page-%1.pdf").arg(dialogs_shown)));
+    if (!output_file_override.isEmpty()) printer->setOutputFileName(output_file_override);
+    return printer.get();
+  }
+  void WarnNotPrinted(QWidget*, const QString&, const QString& text) override {
+    warnings.push_back(text);
+  }
+
+  QString PdfPath(int dialog) const { return folder.filePath(QString("page-%1.pdf").arg(dialog)); }
+
+  bool accept = true;
+  QString output_file_override;
+  int dialogs_shown = 0;
+  QString last_title;
+  std::vector<QString> warnings;
+  QTemporaryDir folder;
+  std::unique_ptr<QPrinter> printer;
+};
+
+// The program as a user meets it: a fresh score sheet and the main window, shown and active.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    main_window = std::make_unique<MainWindow>(sheet, printing);
+    main_window->show();
+    main_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main_window.get()));
+  }
+  void TearDown() override { main_window.reset(); }
+
+  void Click(const QString& button) {
+    QTest::mouseClick(Child<QWidget>(main_window.get(), button), Qt::LeftButton);
+  }
+
+  ScoreSheet sheet;
+  FakePrintService printing;
+  std::unique_ptr<MainWindow> main_window;
+};
+
+}  // namespace vantor::testing
