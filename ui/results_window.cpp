@@ -135,7 +135,7 @@ ResultsWindow::ResultsWindow(platform::PrintService& printing)
   setAttribute(Qt::WA_DeleteOnClose);
   const QRect client = platform::ToPixels(kClient);
   setFixedSize(client.size());
-  move(QGuiApplication::primaryScreen()->geometry().topLeft() + client.topLeft());
+  setGeometry(client.translated(QGuiApplication::primaryScreen()->geometry().topLeft()));
 
   AddTable();
 

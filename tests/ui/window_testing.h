@@ -46,8 +46,8 @@ inline void WhenModalOpens(std::function<void(QWidget* modal)> step) {
   poll->start(10);
 }
 
-// A printer dialog that answers at once: with a PDF printer in a temporary folder, or as if the
-// user cancelled.
+// A printer dialog that answers at once: with a PDF printer writing page-N.pdf into a temporary
+// folder for the N-th dialog (or to `output_file` when set), or as if the user cancelled.
 class FakePrintService final : public platform::PrintService {
  public:
   QPrinter* ChoosePrinter(QWidget*, const QString& title) override {
@@ -56,18 +56,19 @@ class FakePrintService final : public platform::PrintService {
     if (!accept) return nullptr;
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(folder.filePath(QString("page-%1.pdf").arg(dialogs_shown)));
-    if (!output_file_override.isEmpty()) printer->setOutputFileName(output_file_override);
+    printer->setOutputFileName(output_file.isEmpty() ? PdfPath(dialogs_shown) : output_file);
     return printer.get();
   }
   void WarnNotPrinted(QWidget*, const QString&, const QString& text) override {
     warnings.push_back(text);
   }
 
-  QString PdfPath(int dialog) const { return folder.filePath(QString("page-%1.pdf").arg(dialog)); }
+  QString PdfPath(int dialog) const {
+    return folder.filePath(QString("page-%1.pdf").arg(dialog));
+  }
 
   bool accept = true;
-  QString output_file_override;
+  QString output_file;
   int dialogs_shown = 0;
   QString last_title;
   std::vector<QString> warnings;

@@ -1,0 +1,235 @@
+#include <QFile>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/twips.h"
+#include "tests/core/sheet_fixture.h"
+#include "tests/ui/window_testing.h"
+
+namespace vantor {
+namespace {
+
+using testing::Child;
+using testing::VisibleWindow;
+using testing::WhenModalOpens;
+
+class ResultsWindowTest : public testing::ProgramTest {
+ protected:
+  // Opens the results from the main window, runs `step` while they are showing, then closes
+  // them with Esc, as `step` may already have done.
+  void WithResults(const std::function<void(QWidget* results)>& step) {
+    bool ran = false;
+    WhenModalOpens([&](QWidget* results) {
+      EXPECT_EQ(results->objectName(), "frmResults");
+      EXPECT_TRUE(QTest::qWaitForWindowActive(results));
+      step(results);
+      ran = true;
+      if (VisibleWindow("frmResults")) QTest::keyClick(results, Qt::Key_Escape);
+    });
+    Click("cmdShowResults");
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(VisibleWindow("frmResults"), nullptr);
+  }
+
+  static std::vector<QString> Column(QWidget* results, const char* array) {
+    std::vector<QString> texts;
+    for (int i = 0; i < 12; ++i) {
+      texts.push_back(Child<QLabel>(results, QString("%1_%2").arg(array).arg(i))->text());
+    }
+    return texts;
+  }
+
+  static QFrame* Bar(QWidget* results, int row) {
+    return Child<QFrame>(results, QString("pctPBar_%1").arg(row));
+  }
+  static QFrame* Back(QWidget* results, int row) {
+    return Child<QFrame>(results, QString("pctPBack_%1").arg(row));
+  }
+};
+
+std::vector<QString> Texts(std::initializer_list<const char*> texts) {
+  return {texts.begin(), texts.end()};
+}
+
+TEST_F(ResultsWindowTest, WithNoTicksShowsTheLowestScoresAndOnePercentBars) {
+  WithResults([](QWidget* results) {
+    EXPECT_EQ(results->windowTitle(), "Test Results");
+    EXPECT_EQ(Column(results, "lblSS"),
+              Texts({"1", "1", "1", "2", "1", "1", "3", "1", "1", "1", "2", "2"}));
+    EXPECT_EQ(Column(results, "lblPAB"), std::vector<QString>(12, "1%"));
+    for (int row = 0; row < 12; ++row) {
+      // 1% of the track is 14.92 twips: about one pixel, and never more than two.
+      EXPECT_GE(Bar(results, row)->width(), 1) << "row " << row;
+      EXPECT_LE(Bar(results, row)->width(), 2) << "row " << row;
+      EXPECT_EQ(Bar(results, row)->geometry().topLeft(), Back(results, row)->geometry().topLeft());
+    }
+    // The rest of the white track stays visible to the right of the bar.
+    const QImage table = Child<QWidget>(results, "Picture1")->grab().toImage();
+    const QRect track = Back(results, 0)->geometry();
+    EXPECT_EQ(table.pixelColor(track.center()), QColor(Qt::white));
+  });
+}
+
+TEST_F(ResultsWindowTest, WithEveryTickShowsTheHighestScoresAndBarsJustShortOfTheirTracks) {
+  sheet = testing::SheetWithEveryQuestionTicked();
+  WithResults([](QWidget* results) {
+    EXPECT_EQ(Column(results, "lblSS"),
+              Texts({"36", "18", "18", "36", "18", "18", "18", "36", "18", "18", "36", "36"}));
+    EXPECT_EQ(Column(results, "lblPAB"), std::vector<QString>(12, "99%"));
+    for (int row = 0; row < 12; ++row) {
+      const int shortfall = Back(results, row)->width() - Bar(results, row)->width();
+      // 14.92 twips short: one pixel at 96 dots per inch, rounded edge by edge.
+      EXPECT_GE(shortfall, 1) << "row " << row;
+      EXPECT_LE(shortfall, 2) << "row " << row;
+    }
+    // Each bar lies above its white track, so the bar's colour shows.
+    const QImage table = Child<QWidget>(results, "Picture1")->grab().toImage();
+    const QRect english = Bar(results, 0)->geometry();
+    EXPECT_EQ(table.pixelColor(english.center()), QColor(Qt::blue));
+    const QRect usage = Bar(results, 1)->geometry();
+    EXPECT_EQ(table.pixelColor(usage.center()), QColor(Qt::red));
+  });
+}
+
+TEST_F(ResultsWindowTest, EveryOpeningComputesAfreshFromTheFullTrack) {
+  WithResults([](QWidget* results) { EXPECT_EQ(Column(results, "lblSS")[0], "1"); });
+  for (int q = 1; q <= QuestionCount(TestId::English); ++q) sheet.SetMark(TestId::English, q, true);
+  sheet.Recount(TestId::English);
+  WithResults([](QWidget* results) {
+    EXPECT_EQ(Column(results, "lblSS")[0], "36");
+    EXPECT_EQ(Column(results, "lblPAB")[0], "99%");
+    EXPECT_EQ(Column(results, "lblSS")[3], "2");  // Math untouched
+    EXPECT_GE(Back(results, 0)->width() - Bar(results, 0)->width(), 1);
+    EXPECT_LE(Back(results, 0)->width() - Bar(results, 0)->width(), 2);
+  });
+}
+
+TEST_F(ResultsWindowTest, IsModalOverTheMainWindowWhereTheDesignPlacesIt) {
+  WithResults([this](QWidget* results) {
+    EXPECT_EQ(QApplication::activeModalWidget(), results);
+    EXPECT_EQ(results->parentWidget(), main_window.get());
+    EXPECT_EQ(results->windowModality(), Qt::ApplicationModal);
+    const QPoint screen_origin = QGuiApplication::primaryScreen()->geometry().topLeft();
+    EXPECT_EQ(results->mapToGlobal(QPoint(0, 0)),
+              screen_origin + QPoint(platform::ToPixels(2760), platform::ToPixels(3756)));
+    EXPECT_EQ(results->size(), platform::ToPixels(5796, 4260));
+
+    // The main window takes no input meanwhile. Clicks and keys go through the window system,
+    // as a user's would, so that modality applies to them.
+    const QWidget* english = Child<QWidget>(main_window.get(), "cmdCheckEnglish");
+    QTest::mouseClick(main_window->windowHandle(), Qt::LeftButton, {},
+                      english->mapTo(main_window.get(), english->rect().center()));
+    QTest::keyClick(main_window->windowHandle(), Qt::Key_M, Qt::AltModifier);
+    QTest::qWait(200);
+    EXPECT_EQ(VisibleWindow("frmEnglish"), nullptr);
+    EXPECT_EQ(VisibleWindow("frmMath"), nullptr);
+  });
+}
+
+TEST_F(ResultsWindowTest, EnterPrintsFirstAndEscCloses) {
+  printing.accept = false;
+  QPointer<QWidget> opened;
+  WithResults([&](QWidget* results) {
+    opened = results;
+    EXPECT_EQ(QApplication::focusWidget(), Child<QWidget>(results, "cmdPrint"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(printing.dialogs_shown, 1);
+    EXPECT_EQ(printing.last_title, "Print Results");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  EXPECT_TRUE(opened.isNull());  // unloaded, so the next opening starts from the design
+}
+
+TEST_F(ResultsWindowTest, CancellingThePrinterDialogPrintsNothingAndLeavesTheWindowAsItWas) {
+  printing.accept = false;
+  WithResults([&](QWidget* results) {
+    const QSize before = results->size();
+    QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
+    EXPECT_EQ(printing.dialogs_shown, 1);
+    EXPECT_FALSE(QFile::exists(printing.PdfPath(1)));
+    EXPECT_TRUE(printing.warnings.empty());
+    EXPECT_EQ(results->size(), before);
+    EXPECT_TRUE(Child<QWidget>(results, "cmdPrint")->isVisible());
+    EXPECT_TRUE(Child<QWidget>(results, "cmdClose")->isVisible());
+  });
+}
+
+QString PdfText(const QString& pdf) {
+  QProcess process;
+  process.start("pdftotext", {"-layout", pdf, "-"});
+  EXPECT_TRUE(process.waitForFinished(10000)) << "pdftotext";
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QImage PdfPage(const QString& pdf, int dpi) {
+  const QString stem = pdf + QString("-%1dpi").arg(dpi);
+  QProcess process;
+  process.start("pdftoppm", {"-png", "-r", QString::number(dpi), "-singlefile", pdf, stem});
+  EXPECT_TRUE(process.waitForFinished(10000)) << "pdftoppm";
+  return QImage(stem + ".png");
+}
+
+// The longest horizontal run of pixels of one colour, in pixels.
+int LongestRun(const QImage& image, const QColor& colour) {
+  int longest = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    int run = 0;
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      const bool same = std::abs(c.red() - colour.red()) < 40 &&
+                        std::abs(c.green() - colour.green()) < 40 &&
+                        std::abs(c.blue() - colour.blue()) < 40;
+      run = same ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+  }
+  return longest;
+}
+
+TEST_F(ResultsWindowTest, PrintsTheTableAsTextAtItsPhysicalSizeWithoutTheButtons) {
+  sheet = testing::SheetWithEveryQuestionTicked();
+  WithResults([&](QWidget* results) {
+    QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
+    QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
+    EXPECT_TRUE(printing.warnings.empty());
+    EXPECT_EQ(results->size(), platform::ToPixels(5796, 4260));
+    EXPECT_TRUE(Child<QWidget>(results, "cmdClose")->isVisible());
+  });
+
+  const QString text = PdfText(printing.PdfPath(1));
+  for (const char* expected : {"Test", "Scale Score", "% At or Below", "English", "Usage/Mechanics",
+                               "Inter Algebra/Coord Geometry", "Science Reasoning", "Composite",
+                               "36", "18", "99%"}) {
+    EXPECT_TRUE(text.contains(expected)) << expected << " missing from:\n" << text.toStdString();
+  }
+  EXPECT_FALSE(text.contains("Print")) << text.toStdString();
+  EXPECT_FALSE(text.contains("Close")) << text.toStdString();
+  EXPECT_EQ(text.count("99%"), 12);
+
+  // At 96 dots per inch a bar of 99% is 1477 twips, just over 98 dots, borders included.
+  const QImage page = PdfPage(printing.PdfPath(1), 96);
+  ASSERT_FALSE(page.isNull());
+  EXPECT_GE(LongestRun(page, Qt::blue), 95);
+  EXPECT_LE(LongestRun(page, Qt::blue), 99);
+  EXPECT_GE(LongestRun(page, Qt::red), 95);
+
+  // Two prints in a row give the same page.
+  EXPECT_EQ(PdfText(printing.PdfPath(2)), text);
+  EXPECT_EQ(PdfPage(printing.PdfPath(2), 96), page);
+}
+
+TEST_F(ResultsWindowTest, AFailedPrintIsReportedToTheUser) {
+  printing.output_file = printing.folder.filePath("no-such-folder/page.pdf");
+  WithResults([&](QWidget* results) {
+    QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
+    EXPECT_EQ(printing.warnings, std::vector<QString>{"The results were not printed."});
+  });
+}
+
+}  // namespace
+}  // namespace vantor
