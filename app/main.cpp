@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "core/score_sheet.h"
-#include "platform/fonts.h"
+#include "platform/appearance.h"
 #include "platform/icon.h"
 #include "platform/printing.h"
 #include "ui/main_window.h"
@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Vantor");
   QApplication::setDesktopFileName("org.vantor.Vantor");
   QApplication::setWindowIcon(vantor::platform::ProgramIcon());
-  vantor::platform::UseDesignFontByDefault();
+  vantor::platform::UseDesignAppearance();
 
   vantor::ScoreSheet sheet;
   vantor::platform::QtPrintService printing;

@@ -1,13 +1,8 @@
 #include "platform/fonts.h"
 
-#include <QApplication>
+#include <QStringList>
 
 namespace vantor::platform {
-namespace {
-
-constexpr double kDefaultPoints = 7.8;
-
-}  // namespace
 
 QFont DesignFont(double points, bool bold) {
   // Liberation Sans shares Arial's widths, which fit the boxes drawn for the design face.
@@ -18,7 +13,5 @@ QFont DesignFont(double points, bool bold) {
   font.setBold(bold);
   return font;
 }
-
-void UseDesignFontByDefault() { QApplication::setFont(DesignFont(kDefaultPoints)); }
 
 }  // namespace vantor::platform

@@ -7,7 +7,4 @@ namespace vantor::platform {
 // The windows' design face at a point size, or the closest installed face where it is missing.
 QFont DesignFont(double points, bool bold = false);
 
-// Makes the design face at its small size the default font of every window.
-void UseDesignFontByDefault();
-
 }  // namespace vantor::platform

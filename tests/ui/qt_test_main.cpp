@@ -2,13 +2,13 @@
 
 #include <QApplication>
 
-#include "platform/fonts.h"
+#include "platform/appearance.h"
 
 int main(int argc, char* argv[]) {
   // Window tests run without a display unless the caller chose a platform.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  vantor::platform::UseDesignFontByDefault();
+  vantor::platform::UseDesignAppearance();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
