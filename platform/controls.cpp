@@ -18,20 +18,24 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, d
   return label;
 }
 
+void MakeSolid(QFrame& box, const QColor& fill, bool bordered) {
+  box.setAutoFillBackground(true);
+  QPalette palette = box.palette();
+  palette.setColor(QPalette::Window, fill);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  box.setPalette(palette);
+  if (bordered) {
+    box.setFrameStyle(QFrame::Box | QFrame::Plain);
+    box.setLineWidth(1);
+  }
+}
+
 QFrame* AddBox(QWidget* parent, const QString& name, const QRect& pixels, const QColor& fill,
                bool bordered) {
   auto* box = new QFrame(parent);
   box->setObjectName(name);
   box->setGeometry(pixels);
-  box->setAutoFillBackground(true);
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Window, fill);
-  palette.setColor(QPalette::WindowText, Qt::black);
-  box->setPalette(palette);
-  if (bordered) {
-    box->setFrameStyle(QFrame::Box | QFrame::Plain);
-    box->setLineWidth(1);
-  }
+  MakeSolid(*box, fill, bordered);
   return box;
 }
 

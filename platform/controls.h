@@ -19,7 +19,10 @@ void Place(QWidget& control, const TwipsRect& rect);
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, double left,
                  double top, const QFont& font);
 
-// A solid box: a bar, a bar's track, or a line.
+// Fills a frame with one colour, inside a thin black border if `bordered`.
+void MakeSolid(QFrame& box, const QColor& fill, bool bordered);
+
+// A solid box: a bar's track, or a line.
 QFrame* AddBox(QWidget* parent, const QString& name, const QRect& pixels, const QColor& fill,
                bool bordered);
 

@@ -10,6 +10,7 @@
 #include "core/score_report.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/percent_bar.h"
 #include "platform/printing.h"
 
 namespace vantor {
@@ -163,7 +164,7 @@ void ResultsWindow::AddTable() {
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const RowSpec& row = kRows[i];
     const QFont font = FontOf(row.font);
-    platform::AddLabel(table_, row.name, row.caption, row.left, row.top, font);
+    captions_[i] = platform::AddLabel(table_, row.name, row.caption, row.left, row.top, font);
     scale_scores_[i] =
         platform::AddLabel(table_, Indexed("lblSS", i), "---", kScaleLeft, row.top, font);
     percents_[i] =
@@ -175,7 +176,9 @@ void ResultsWindow::AddTable() {
   }
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const QColor colour = kRows[i].bar == BarColour::Blue ? kBlue : kRed;
-    bars_[i] = platform::AddBox(table_, Indexed("pctPBar", i), BarRect(kRows[i], 100), colour, true);
+    bars_[i] = new platform::PercentBar(table_, Indexed("pctPBar", i), colour);
+    bars_[i]->setGeometry(BarRect(kRows[i], 100));
+    bars_[i]->setAccessibleName(kRows[i].caption);
   }
 }
 
@@ -191,7 +194,13 @@ void ResultsWindow::ShowReport(const ScoreSheet& sheet) {
     const int percent = PercentOf(report, row);
     percents_[i]->setText(QString::number(percent) + "%");
     percents_[i]->adjustSize();
+    bars_[i]->setPercent(percent);
     bars_[i]->setGeometry(BarRect(kRows[i], percent));
+    // A screen reader hears the row as one sentence.
+    captions_[i]->setAccessibleName(QString("%1: scale score %2, %3 percent at or below")
+                                        .arg(kRows[i].caption)
+                                        .arg(ScoreOf(report, row))
+                                        .arg(percent));
   }
 }
 

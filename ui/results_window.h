@@ -3,13 +3,13 @@
 #include <QDialog>
 #include <array>
 
-class QFrame;
 class QLabel;
 
 namespace vantor {
 
 class ScoreSheet;
 namespace platform {
+class PercentBar;
 class PrintService;
 }
 
@@ -31,7 +31,8 @@ class ResultsWindow final : public QDialog {
   QWidget* table_ = nullptr;  // Picture1: everything that is printed
   std::array<QLabel*, 12> scale_scores_{};  // lblSS
   std::array<QLabel*, 12> percents_{};      // lblPAB
-  std::array<QFrame*, 12> bars_{};          // pctPBar
+  std::array<QLabel*, 12> captions_{};
+  std::array<platform::PercentBar*, 12> bars_{};  // pctPBar
 };
 
 }  // namespace vantor

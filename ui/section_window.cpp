@@ -44,6 +44,15 @@ void ShowTickStyle(QCheckBox& box, bool ticked) {
   box.setPalette(palette);
 }
 
+// "12 of 40 correct"; a screen reader hears the row's caption with it.
+void ShowCount(QLabel& label, const SectionConfig::CountRow& row, int count) {
+  const QString text = QString::number(count) + row.literal;
+  label.setText(text);
+  label.setAccessibleName(QString("%1: %2").arg(row.caption, text));
+  // The Total keeps its fixed box; the area counts size themselves to their text.
+  if (row.area) label.adjustSize();
+}
+
 }  // namespace
 
 SectionWindow* SectionWindow::Load(const SectionConfig& config, ScoreSheet& sheet) {
@@ -81,6 +90,8 @@ void SectionWindow::AddQuestionGrid() {
     for (int q = column.first_question; q <= column.last_question; ++q) {
       auto* box = new QCheckBox(QString::fromStdString(QuestionCaption(config_.test, q)), this);
       box->setObjectName(QString("chkQuestion_%1").arg(q - 1));
+      box->setAccessibleName(
+          QString("Question %1, key %2").arg(q).arg(AnswerKey(config_.test)[q - 1]));
       box->setFont(font);
       ShowTickStyle(*box, false);
       platform::Place(*box, {column.left, (q - column.first_question) * kQuestionStep,
@@ -110,10 +121,9 @@ void SectionWindow::AddNumberCorrectFrame() {
     const bool total = !row.area.has_value();
     const QFont font = total ? total_font : QFont();
     platform::AddLabel(frame, row.caption_name, row.caption, kCaptionLeft, row.top, font);
-    QLabel* count =
-        platform::AddLabel(frame, row.count_name, QString("0") + row.literal, kCountLeft,
-                           row.top, font);
+    QLabel* count = platform::AddLabel(frame, row.count_name, {}, kCountLeft, row.top, font);
     if (total) platform::Place(*count, {kCountLeft, row.top, kTotalWidth, kTotalHeight});
+    ShowCount(*count, row, 0);
     counts_.push_back(count);
   }
   if (config_.total_line) {
@@ -140,10 +150,9 @@ void SectionWindow::ShowCounts() {
   const CorrectCounters& counters = sheet_.counters();
   for (std::size_t i = 0; i < counts_.size(); ++i) {
     const SectionConfig::CountRow& row = config_.count_rows[i];
-    const int count = row.area ? counters.*CorrectCounters::CounterOf(row.area)
-                               : counters.TotalOf(config_.test);
-    counts_[i]->setText(QString::number(count) + row.literal);
-    if (row.area) counts_[i]->adjustSize();
+    ShowCount(*counts_[i], row,
+              row.area ? counters.*CorrectCounters::CounterOf(row.area)
+                       : counters.TotalOf(config_.test));
   }
 }
 
