@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/score_sheet.h"
-#include "platform/appearance.h"
+#include "platform/application.h"
 #include "platform/icon.h"
 #include "platform/printing.h"
 #include "ui/main_window.h"
@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Vantor");
   QApplication::setDesktopFileName("org.vantor.Vantor");
   QApplication::setWindowIcon(vantor::platform::ProgramIcon());
-  vantor::platform::UseDesignAppearance();
+  vantor::platform::PrepareApplication();
 
   vantor::ScoreSheet sheet;
   vantor::platform::QtPrintService printing;

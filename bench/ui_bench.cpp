@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/score_sheet.h"
-#include "platform/appearance.h"
+#include "platform/application.h"
 #include "platform/printing.h"
 #include "ui/results_window.h"
 #include "ui/section_config.h"
@@ -67,7 +67,7 @@ BENCHMARK(BM_OpenResults)->Unit(benchmark::kMillisecond);
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  vantor::platform::UseDesignAppearance();
+  vantor::platform::PrepareApplication();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

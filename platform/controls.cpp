@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/accessibility.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QWidget>
@@ -36,6 +38,7 @@ QFrame* AddBox(QWidget* parent, const QString& name, const QRect& pixels, const 
   box->setObjectName(name);
   box->setGeometry(pixels);
   MakeSolid(*box, fill, bordered);
+  MarkDecorative(*box);
   return box;
 }
 

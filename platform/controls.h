@@ -22,7 +22,7 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, d
 // Fills a frame with one colour, inside a thin black border if `bordered`.
 void MakeSolid(QFrame& box, const QColor& fill, bool bordered);
 
-// A solid box: a bar's track, or a line.
+// A solid box with nothing to read: a bar's track, or a line.
 QFrame* AddBox(QWidget* parent, const QString& name, const QRect& pixels, const QColor& fill,
                bool bordered);
 

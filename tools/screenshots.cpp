@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/score_sheet.h"
-#include "platform/appearance.h"
+#include "platform/application.h"
 #include "platform/printing.h"
 #include "ui/main_window.h"
 #include "ui/results_window.h"
@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
     return 2;
   }
-  vantor::platform::UseDesignAppearance();
+  vantor::platform::PrepareApplication();
   const QDir folder(QString::fromLocal8Bit(argv[1]));
 
   vantor::ScoreSheet sheet = SampleStudent();

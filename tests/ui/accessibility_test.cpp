@@ -27,6 +27,20 @@ class AccessibilityTest : public testing::ProgramTest {
   }
 };
 
+TEST_F(AccessibilityTest, TheMainWindowIsAWindowAndLinesAreDecoration) {
+  EXPECT_EQ(Accessible(main_window.get())->role(), QAccessible::Window);
+  EXPECT_EQ(Name(main_window.get()), "Vantor");
+  Click("cmdCheckEnglish");
+  QWidget* english = VisibleWindow("frmEnglish");
+  ASSERT_NE(english, nullptr);
+  // Inside the "Number Correct" frame too, where Qt would lend a line the frame's title.
+  for (const char* line : {"Line1", "Line3", "Line4"}) {
+    QAccessibleInterface* decoration = Accessible(Child<QWidget>(english, line));
+    EXPECT_EQ(decoration->role(), QAccessible::Separator) << line;
+    EXPECT_EQ(decoration->text(QAccessible::Name), "") << line;
+  }
+}
+
 TEST_F(AccessibilityTest, QuestionsAndCountsReadAsSentences) {
   Click("cmdCheckEnglish");
   QWidget* english = VisibleWindow("frmEnglish");

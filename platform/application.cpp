@@ -1,9 +1,10 @@
-#include "platform/appearance.h"
+#include "platform/application.h"
 
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
+#include "platform/accessibility.h"
 #include "platform/fonts.h"
 
 namespace vantor::platform {
@@ -31,9 +32,10 @@ class DesignStyle final : public QProxyStyle {
 
 }  // namespace
 
-void UseDesignAppearance() {
+void PrepareApplication() {
   QApplication::setStyle(new DesignStyle);
   QApplication::setFont(DesignFont(kDefaultPoints));
+  InstallAccessibleRoles();
 }
 
 }  // namespace vantor::platform
