@@ -1,10 +1,8 @@
 #include "ui/results_window.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "core/norms_tables.h"
 #include "core/score_report.h"
@@ -134,9 +132,9 @@ ResultsWindow::ResultsWindow(platform::PrintService& printing)
   setObjectName("frmResults");
   setWindowTitle("Test Results");
   setAttribute(Qt::WA_DeleteOnClose);
-  const QRect client = platform::ToPixels(kClient);
+  const QRect client = platform::OnScreen(kClient);
   setFixedSize(client.size());
-  setGeometry(client.translated(QGuiApplication::primaryScreen()->geometry().topLeft()));
+  setGeometry(client);
 
   AddTable();
 
