@@ -28,9 +28,6 @@ class WindowSlot {
   // Shows the window without an owner, and brings it to the front.
   void ShowPlain();
 
-  // The loaded window, or nullptr.
-  [[nodiscard]] QDialog* window() const { return window_; }
-
  private:
   QDialog* Load();
 
