@@ -41,11 +41,12 @@ void PaintControl(QPainter& painter, const QWidget& content, const QWidget& cont
 
 }  // namespace
 
-QtPrintService::QtPrintService() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+QtPrintService::QtPrintService() = default;
 
 QtPrintService::~QtPrintService() = default;
 
 QPrinter* QtPrintService::ChoosePrinter(QWidget* owner, const QString& title) {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPrintDialog dialog(printer_.get(), owner);
   dialog.setWindowTitle(title);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -26,11 +26,14 @@ class QtPrintService final : public PrintService {
  public:
   QtPrintService();
   ~QtPrintService() override;
+  QtPrintService(const QtPrintService&) = delete;
+  QtPrintService& operator=(const QtPrintService&) = delete;
 
   QPrinter* ChoosePrinter(QWidget* owner, const QString& title) override;
   void WarnNotPrinted(QWidget* owner, const QString& title, const QString& text) override;
 
  private:
+  // Made on the first print: a printer loads the print system, which start-up need not wait for.
   std::unique_ptr<QPrinter> printer_;
 };
 

@@ -6,7 +6,6 @@
 
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/icon.h"
 #include "platform/program.h"
 #include "ui/results_window.h"
 #include "ui/section_config.h"
@@ -56,7 +55,6 @@ MainWindow::MainWindow(ScoreSheet& sheet, platform::PrintService& printing)
       results_([&sheet, &printing] { return ResultsWindow::Load(sheet, printing); }) {
   setObjectName("frmMain");
   setWindowTitle("Vantor");
-  setWindowIcon(platform::ProgramIcon());
   setFixedSize(platform::ToPixels(kClientWidth, kClientHeight));
 
   std::array<QPushButton*, std::size(kButtons)> buttons{};

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "platform/icon.h"
 #include "tests/ui/window_testing.h"
 
 namespace vantor {
@@ -19,6 +20,15 @@ TEST_F(MainWindowTest, StartsAloneWithTheFocusOnCheckEnglish) {
   EXPECT_EQ(QApplication::focusWidget(), Child<QWidget>(main_window.get(), "cmdCheckEnglish"));
   for (const char* name : {"frmEnglish", "frmMath", "frmReading", "frmScience", "frmResults"}) {
     EXPECT_EQ(VisibleWindow(name), nullptr) << name;
+  }
+}
+
+TEST(ProgramIcon, ComesInEverySizeATitleBarOrTaskBarAsksFor) {
+  const QIcon icon = platform::ProgramIcon();
+  const QList<QSize> sizes = icon.availableSizes();
+  for (int size : {16, 24, 32, 48, 64}) {
+    EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    EXPECT_FALSE(icon.pixmap(size).toImage().allGray()) << size;  // decoded, in colour
   }
 }
 
