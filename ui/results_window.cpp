@@ -110,10 +110,10 @@ QString Indexed(const char* array, std::size_t index) {
   return QString("%1_%2").arg(array).arg(index);
 }
 
-QPushButton* AddButton(QWidget* parent, const ButtonSpec& spec) {
-  auto* button = new QPushButton(spec.caption, parent);
-  button->setObjectName(spec.name);
-  platform::Place(*button, spec.rect);
+QPushButton* AddButton(QWidget* parent, const ButtonSpec& design) {
+  auto* button = new QPushButton(design.caption, parent);
+  button->setObjectName(design.name);
+  platform::Place(*button, design.rect);
   return button;
 }
 
