@@ -10,8 +10,6 @@
 namespace vantor::platform {
 namespace {
 
-constexpr double kDefaultPoints = 7.8;
-
 // Fusion with the compact check box of the design's toolkit: a 13-pixel indicator 4 pixels from
 // its caption, so that "18.  G" in bold fits its 732-twip box. A desktop's own style could
 // draw larger indicators and clip the captions, so the style is the same everywhere.
@@ -34,7 +32,7 @@ class DesignStyle final : public QProxyStyle {
 
 void PrepareApplication() {
   QApplication::setStyle(new DesignStyle);
-  QApplication::setFont(DesignFont(kDefaultPoints));
+  QApplication::setFont(DesignFont(kSmallPoints));
   InstallAccessibleRoles();
 }
 

@@ -4,11 +4,20 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 namespace vantor::platform {
 
 void Place(QWidget& control, const TwipsRect& rect) { control.setGeometry(ToPixels(rect)); }
+
+QPushButton* AddButton(QWidget* parent, const ButtonSpec& design, const QFont& font) {
+  auto* button = new QPushButton(design.caption, parent);
+  button->setObjectName(design.name);
+  button->setFont(font);
+  Place(*button, design.rect);
+  return button;
+}
 
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, double left,
                  double top, const QFont& font) {

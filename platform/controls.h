@@ -8,12 +8,22 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace vantor::platform {
 
 // Puts a control where the design has it, in twips relative to its parent.
 void Place(QWidget& control, const TwipsRect& rect);
+
+struct ButtonSpec {
+  const char* name;
+  const char* caption;
+  TwipsRect rect;
+};
+
+// A command button where the design has it; the letter after "&" is its access key.
+QPushButton* AddButton(QWidget* parent, const ButtonSpec& design, const QFont& font = {});
 
 // A label whose top-left corner stays put and whose size follows its text.
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, double left,

@@ -16,16 +16,8 @@ namespace {
 
 constexpr double kClientWidth = 1848;
 constexpr double kClientHeight = 3852;
-constexpr double kButtonPoints = 9.6;
-
-struct ButtonSpec {
-  const char* name;
-  const char* caption;
-  platform::TwipsRect rect;
-};
-
 // Top to bottom, which is also the tab order: the four sections, then results and exit.
-constexpr ButtonSpec kButtons[] = {
+constexpr platform::ButtonSpec kButtons[] = {
     {"cmdCheckEnglish", "Check &English", {138, 120, 1572, 492}},
     {"cmdCheckMath",    "Check &Math",    {138, 720, 1572, 492}},
     {"cmdCheckReading", "Check &Reading", {138, 1320, 1572, 492}},
@@ -57,14 +49,12 @@ MainWindow::MainWindow(ScoreSheet& sheet, platform::PrintService& printing)
   setWindowTitle("Vantor");
   setFixedSize(platform::ToPixels(kClientWidth, kClientHeight));
 
+  const QFont button_font = platform::DesignFont(platform::kLargePoints);
   std::array<QPushButton*, std::size(kButtons)> buttons{};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
-    buttons[i] = new QPushButton(kButtons[i].caption, this);
-    buttons[i]->setObjectName(kButtons[i].name);
-    buttons[i]->setFont(platform::DesignFont(kButtonPoints));
+    buttons[i] = platform::AddButton(this, kButtons[i], button_font);
     // Enter presses the button that has the focus; the window has no default button.
     buttons[i]->setAutoDefault(true);
-    platform::Place(*buttons[i], kButtons[i].rect);
   }
   platform::AddLine(this, "Line1", 0, kLineY, kLineEndX, kLineY);
 

@@ -1,6 +1,5 @@
 #include "ui/results_window.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -18,9 +17,6 @@ namespace {
 constexpr platform::TwipsRect kClient = {2760, 3756, 5796, 4260};
 // Picture1, the table without the button row.
 constexpr platform::TwipsRect kTable = {0, 0, 5772, 3750};
-
-constexpr double kSmallPoints = 7.8;
-constexpr double kLargePoints = 9.6;
 
 const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kRed(0xFF, 0x00, 0x00);
@@ -82,21 +78,16 @@ constexpr double kPercentLeft = 3720;
 constexpr double kBarLeft = 4200;
 constexpr double kBarWidth = 1492;  // the whole track: 100%
 
-struct ButtonSpec {
-  const char* name;
-  const char* caption;
-  platform::TwipsRect rect;
-};
-constexpr ButtonSpec kPrintButton = {"cmdPrint", "&Print", {1553, 3840, 1215, 375}};
-constexpr ButtonSpec kCloseButton = {"cmdClose", "&Close", {2873, 3840, 1215, 375}};
+constexpr platform::ButtonSpec kPrintButton = {"cmdPrint", "&Print", {1553, 3840, 1215, 375}};
+constexpr platform::ButtonSpec kCloseButton = {"cmdClose", "&Close", {2873, 3840, 1215, 375}};
 
 constexpr const char* kPrintTitle = "Print Results";
 
 QFont FontOf(RowFont font) {
   switch (font) {
     case RowFont::Regular: return {};
-    case RowFont::Bold: return platform::DesignFont(kSmallPoints, true);
-    case RowFont::LargeBold: return platform::DesignFont(kLargePoints, true);
+    case RowFont::Bold: return platform::DesignFont(platform::kSmallPoints, true);
+    case RowFont::LargeBold: return platform::DesignFont(platform::kLargePoints, true);
   }
   return {};
 }
@@ -108,13 +99,6 @@ QRect BarRect(const RowSpec& row, double percent) {
 
 QString Indexed(const char* array, std::size_t index) {
   return QString("%1_%2").arg(array).arg(index);
-}
-
-QPushButton* AddButton(QWidget* parent, const ButtonSpec& design) {
-  auto* button = new QPushButton(design.caption, parent);
-  button->setObjectName(design.name);
-  platform::Place(*button, design.rect);
-  return button;
 }
 
 }  // namespace
@@ -139,8 +123,8 @@ ResultsWindow::ResultsWindow(platform::PrintService& printing)
   AddTable();
 
   // Print comes first in the tab order and has the focus, so Enter prints; Esc closes.
-  QPushButton* print = AddButton(this, kPrintButton);
-  QPushButton* close = AddButton(this, kCloseButton);
+  QPushButton* print = platform::AddButton(this, kPrintButton);
+  QPushButton* close = platform::AddButton(this, kCloseButton);
   close->setDefault(true);
   connect(print, &QPushButton::clicked, this, &ResultsWindow::Print);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -152,7 +136,7 @@ void ResultsWindow::AddTable() {
   table_->setObjectName("Picture1");
   platform::Place(*table_, kTable);
 
-  const QFont header_font = platform::DesignFont(kSmallPoints, true);
+  const QFont header_font = platform::DesignFont(platform::kSmallPoints, true);
   for (const HeaderSpec& header : kHeaders) {
     platform::AddLabel(table_, header.name, header.caption, header.left, 0, header_font);
   }

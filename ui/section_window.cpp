@@ -14,8 +14,6 @@
 namespace vantor {
 namespace {
 
-constexpr double kSmallPoints = 7.8;
-
 // The question grid.
 constexpr double kQuestionWidth = 732;
 constexpr double kQuestionHeight = 252;
@@ -85,7 +83,7 @@ SectionWindow::SectionWindow(const SectionConfig& config, ScoreSheet& sheet)
 }
 
 void SectionWindow::AddQuestionGrid() {
-  const QFont font = platform::DesignFont(kSmallPoints);
+  const QFont font = platform::DesignFont(platform::kSmallPoints);
   for (const SectionConfig::Column& column : config_.columns) {
     for (int q = column.first_question; q <= column.last_question; ++q) {
       auto* box = new QCheckBox(QString::fromStdString(QuestionCaption(config_.test, q)), this);
@@ -116,7 +114,7 @@ void SectionWindow::AddNumberCorrectFrame() {
   frame->setObjectName("Frame1");
   platform::Place(*frame, {0, config_.frame_top, kFrameWidth, config_.frame_height});
 
-  const QFont total_font = platform::DesignFont(kSmallPoints, true);
+  const QFont total_font = platform::DesignFont(platform::kSmallPoints, true);
   for (const SectionConfig::CountRow& row : config_.count_rows) {
     const bool total = !row.area.has_value();
     const QFont font = total ? total_font : QFont();

@@ -277,15 +277,21 @@ def count_labels(window):
             if re.search(r": \d+ of \d+ correct$", name_of(n) or "")]
 
 
-def step_open_english(r, app):
-    key("alt+e")
-    english = wait_for(lambda: top_window(app, "Check English"))
-    r.gate("Alt+E opens the \"Check English\" window", english is not None,
+def open_dialog(r, app, keys, keys_said, title):
+    """Presses `keys` and checks that they open the dialog `title` and make it active."""
+    key(keys)
+    dialog = wait_for(lambda: top_window(app, title))
+    r.gate(f"{keys_said} opens the \"{title}\" window", dialog is not None,
            "top-level children: " + ", ".join(describe(w) for w in children(app)))
-    r.check("\"Check English\" has the role dialog and becomes active",
-            role_of(english) == pyatspi.ROLE_DIALOG
-            and wait_for(lambda: pyatspi.STATE_ACTIVE in states_of(english)),
-            f"{describe(english)} states {state_names(english)}")
+    r.check(f"\"{title}\" has the role dialog and becomes active",
+            role_of(dialog) == pyatspi.ROLE_DIALOG
+            and wait_for(lambda: pyatspi.STATE_ACTIVE in states_of(dialog)),
+            f"{describe(dialog)} states {state_names(dialog)}")
+    return dialog
+
+
+def step_open_english(r, app):
+    english = open_dialog(r, app, "alt+e", "Alt+E", "Check English")
 
     boxes = by_role(english, pyatspi.ROLE_CHECK_BOX)
     names = [name_of(b) for b in boxes]
@@ -384,14 +390,7 @@ def step_close_english(r, app, main, english, boxes):
 
 
 def step_results(r, app):
-    key("alt+w")
-    results = wait_for(lambda: top_window(app, "Test Results"))
-    r.gate("Alt+W opens the \"Test Results\" window", results is not None,
-           "top-level children: " + ", ".join(describe(w) for w in children(app)))
-    r.check("\"Test Results\" has the role dialog and becomes active",
-            role_of(results) == pyatspi.ROLE_DIALOG
-            and wait_for(lambda: pyatspi.STATE_ACTIVE in states_of(results)),
-            f"{describe(results)} states {state_names(results)}")
+    results = open_dialog(r, app, "alt+w", "Alt+W", "Test Results")
 
     sentences = [name_of(n) for n in by_role(results, pyatspi.ROLE_LABEL)
                  if RESULT_SENTENCE.match(name_of(n) or "")]

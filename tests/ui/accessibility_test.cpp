@@ -96,11 +96,7 @@ TEST_F(AccessibilityTest, ASectionCanBeTickedAndTheProgramEndedFromTheKeyboardAl
   // with a real keyboard in the AT-SPI check.
   main_window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(main_window.get()));
-  QTimer::singleShot(0, [] { Press(Qt::Key_X, Qt::AltModifier); });
-  QTimer patience;
-  QObject::connect(&patience, &QTimer::timeout, [] { QApplication::exit(-1); });
-  patience.start(5000);
-  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(testing::RunUntilTheProgramEnds([] { Press(Qt::Key_X, Qt::AltModifier); }), 0);
 }
 
 }  // namespace

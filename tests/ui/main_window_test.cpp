@@ -11,6 +11,7 @@ namespace {
 
 using testing::Child;
 using testing::ProgramTest;
+using testing::RunUntilTheProgramEnds;
 using testing::VisibleWindow;
 
 using MainWindowTest = ProgramTest;
@@ -112,17 +113,6 @@ TEST_F(MainWindowTest, ClosingAndReopeningASectionRestoresItsTicksStylesAndCount
   EXPECT_EQ(Child<QLabel>(second, "lblUMCorrect")->text(), "1 of 40 correct");
   EXPECT_EQ(Child<QLabel>(second, "lblRHCorrect")->text(), "2 of 35 correct");
   EXPECT_EQ(Child<QLabel>(second, "lblTotalCorrect")->text(), "3 of 75 correct");
-}
-
-// Runs the program's event loop after `action` until something ends it: the exit code, or -1
-// if nothing did within `patience`.
-int RunUntilTheProgramEnds(const std::function<void()>& action, int patience_ms = 5000) {
-  QTimer patience;
-  patience.setSingleShot(true);
-  QObject::connect(&patience, &QTimer::timeout, [] { QApplication::exit(-1); });
-  patience.start(patience_ms);
-  QTimer::singleShot(0, action);
-  return QApplication::exec();
 }
 
 TEST_F(MainWindowTest, ExitAltXEscAndTheCloseBoxEndTheProgramWithSectionsOpen) {

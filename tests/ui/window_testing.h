@@ -46,6 +46,17 @@ inline void WhenModalOpens(std::function<void(QWidget* modal)> step) {
   poll->start(10);
 }
 
+// Runs the program's event loop after `action` until something ends it: the exit code, or -1
+// if nothing did within `patience_ms`.
+inline int RunUntilTheProgramEnds(const std::function<void()>& action, int patience_ms = 5000) {
+  QTimer patience;
+  patience.setSingleShot(true);
+  QObject::connect(&patience, &QTimer::timeout, [] { QApplication::exit(-1); });
+  patience.start(patience_ms);
+  QTimer::singleShot(0, action);
+  return QApplication::exec();
+}
+
 // A printer dialog that answers at once: with a PDF printer writing page-N.pdf into a temporary
 // folder for the N-th dialog (or to `output_file` when set), or as if the user cancelled.
 class FakePrintService final : public platform::PrintService {
