@@ -9,10 +9,7 @@ namespace {
 
 ScoreSheet HalfTickedSheet() {
   ScoreSheet sheet;
-  for (TestId test : kAllTests) {
-    for (int q = 1; q <= QuestionCount(test); q += 2) sheet.SetMark(test, q, true);
-    sheet.Recount(test);
-  }
+  for (TestId test : kAllTests) MarkQuestions(sheet, test, [](int q) { return q % 2 == 1; });
   return sheet;
 }
 

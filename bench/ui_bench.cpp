@@ -17,10 +17,7 @@ namespace {
 
 ScoreSheet EveryQuestionTicked() {
   ScoreSheet sheet;
-  for (TestId test : kAllTests) {
-    for (int q = 1; q <= QuestionCount(test); ++q) sheet.SetMark(test, q, true);
-    sheet.Recount(test);
-  }
+  for (TestId test : kAllTests) MarkQuestions(sheet, test, [](int) { return true; });
   return sheet;
 }
 

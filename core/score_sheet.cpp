@@ -1,5 +1,7 @@
 #include "core/score_sheet.h"
 
+#include <algorithm>
+
 namespace vantor {
 namespace {
 
@@ -52,6 +54,17 @@ void ScoreSheet::Recount(TestId test) {
   for (std::size_t i = 0; i < areas.size(); ++i) {
     if (marks[i]) ++(counters_.*CorrectCounters::CounterOf(areas[i]));
   }
+}
+
+void MarkQuestions(ScoreSheet& sheet, TestId test, const std::function<bool(int)>& ticked) {
+  for (int q = 1; q <= QuestionCount(test); ++q) sheet.SetMark(test, q, ticked(q));
+  sheet.Recount(test);
+}
+
+void MarkQuestions(ScoreSheet& sheet, TestId test, std::span<const int> questions) {
+  for (const int q : questions) RequireQuestion(test, q);
+  MarkQuestions(sheet, test,
+                [&](int q) { return std::ranges::find(questions, q) != questions.end(); });
 }
 
 }  // namespace vantor

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 
 #include "core/question_areas.h"
 #include "core/test_id.h"
@@ -48,5 +50,13 @@ class ScoreSheet {
                        QuestionCount(TestId::Reading) + QuestionCount(TestId::Science)>
       marks_{};
 };
+
+// The way to fill a sheet from code: set every mark of one test, then recount it, so its
+// counters cannot lag behind its marks.
+// Ticks question q (1..QuestionCount(test)) exactly when ticked(q) is true.
+void MarkQuestions(ScoreSheet& sheet, TestId test, const std::function<bool(int)>& ticked);
+// Ticks exactly these questions and unticks the rest. Throws std::out_of_range for a question
+// outside 1..QuestionCount(test), before changing anything.
+void MarkQuestions(ScoreSheet& sheet, TestId test, std::span<const int> questions);
 
 }  // namespace vantor

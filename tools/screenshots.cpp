@@ -21,8 +21,7 @@ vantor::ScoreSheet SampleStudent() {
   vantor::ScoreSheet sheet;
   for (vantor::TestId test : vantor::kAllTests) {
     const int every = test == vantor::TestId::English || test == vantor::TestId::Science ? 4 : 3;
-    for (int q = 1; q <= vantor::QuestionCount(test); ++q) sheet.SetMark(test, q, q % every != 0);
-    sheet.Recount(test);
+    vantor::MarkQuestions(sheet, test, [every](int q) { return q % every != 0; });
   }
   return sheet;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 
 #include "tests/core/sheet_fixture.h"
@@ -79,6 +80,33 @@ TEST(ScoreSheet, RecountTouchesOnlyItsOwnTest) {
     }
     EXPECT_EQ(sheet.counters(), expected) << "recounted test " << static_cast<int>(recounted);
   }
+}
+
+TEST(MarkQuestions, ReplacesTheTestsMarksAndRecountsOnlyThatTest) {
+  ScoreSheet sheet = testing::SheetWithEveryQuestionTicked();
+  const CorrectCounters before = sheet.counters();
+  // Question 1 counts for UM, question 3 for RH.
+  MarkQuestions(sheet, TestId::English, std::array{1, 3});
+  for (int q = 1; q <= QuestionCount(TestId::English); ++q) {
+    EXPECT_EQ(sheet.GetMark(TestId::English, q), q == 1 || q == 3) << "question " << q;
+  }
+  CorrectCounters expected = before;
+  expected.UMCorrect = expected.RHCorrect = 1;
+  EXPECT_EQ(sheet.counters(), expected);
+
+  MarkQuestions(sheet, TestId::Science, [](int q) { return q > 30; });
+  EXPECT_EQ(sheet.counters().ScienceCorrect, 10);
+  EXPECT_TRUE(sheet.GetMark(TestId::Science, 31));
+  EXPECT_FALSE(sheet.GetMark(TestId::Science, 30));
+}
+
+TEST(MarkQuestions, AListWithAQuestionOffTheTestChangesNothing) {
+  ScoreSheet sheet = testing::SheetWithEveryQuestionTicked();
+  EXPECT_THROW(MarkQuestions(sheet, TestId::Reading, std::array{2, 41}), std::out_of_range);
+  for (int q = 1; q <= QuestionCount(TestId::Reading); ++q) {
+    ASSERT_TRUE(sheet.GetMark(TestId::Reading, q)) << "question " << q;
+  }
+  EXPECT_EQ(sheet.counters(), testing::SheetWithEveryQuestionTicked().counters());
 }
 
 TEST(ScoreSheet, QuestionsOffTheTestAreRejectedAndStoreNothing) {

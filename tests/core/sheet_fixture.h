@@ -1,15 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "core/score_sheet.h"
 
 namespace vantor::testing {
-
-inline bool AnyAbove(const CorrectCounters& c, const CorrectCounters& limit) {
-  return c.UMCorrect > limit.UMCorrect || c.RHCorrect > limit.RHCorrect ||
-         c.EACorrect > limit.EACorrect || c.AGCorrect > limit.AGCorrect ||
-         c.GTCorrect > limit.GTCorrect || c.SSCorrect > limit.SSCorrect ||
-         c.ALCorrect > limit.ALCorrect || c.ScienceCorrect > limit.ScienceCorrect;
-}
 
 // A sheet whose counters equal `wanted`, reached by ticking questions from the first (or, with
 // `from_last`, from the last) and leaving out each one its area no longer needs.
@@ -17,25 +12,24 @@ inline ScoreSheet SheetWithCounters(const CorrectCounters& wanted, bool from_las
   ScoreSheet sheet;
   for (TestId test : kAllTests) {
     const int count = QuestionCount(test);
+    CorrectCounters ticked;
+    std::vector<int> questions;
     for (int i = 0; i < count; ++i) {
       const int q = from_last ? count - i : i + 1;
-      sheet.SetMark(test, q, true);
-      sheet.Recount(test);
-      if (AnyAbove(sheet.counters(), wanted)) {
-        sheet.SetMark(test, q, false);
-        sheet.Recount(test);
+      const auto counter = CorrectCounters::CounterOf(ClassifyQuestion(test, q));
+      if (ticked.*counter < wanted.*counter) {
+        ++(ticked.*counter);
+        questions.push_back(q);
       }
     }
+    MarkQuestions(sheet, test, questions);
   }
   return sheet;
 }
 
 inline ScoreSheet SheetWithEveryQuestionTicked() {
   ScoreSheet sheet;
-  for (TestId test : kAllTests) {
-    for (int q = 1; q <= QuestionCount(test); ++q) sheet.SetMark(test, q, true);
-    sheet.Recount(test);
-  }
+  for (TestId test : kAllTests) MarkQuestions(sheet, test, [](int) { return true; });
   return sheet;
 }
 
