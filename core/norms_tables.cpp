@@ -90,28 +90,34 @@ constexpr NormsTable Column(const Line (&chart)[N], std::int16_t Line::*column,
   return table;
 }
 
-// In ReportRow order, with each table's percent for a score above its listed run.
-constexpr NormsTable kNormsTables[] = {
-    //     chart       column                       above the run
-    Column(kTestNorms, &TestNormsLine::english,     99),
-    Column(kAreaNorms, &AreaNormsLine::um,          0),
-    Column(kAreaNorms, &AreaNormsLine::rh,          0),
-    Column(kTestNorms, &TestNormsLine::math,        99),
-    Column(kAreaNorms, &AreaNormsLine::ea,          1),
-    Column(kAreaNorms, &AreaNormsLine::ag,          99),
-    Column(kAreaNorms, &AreaNormsLine::gt,          99),
-    Column(kTestNorms, &TestNormsLine::reading,     99),
-    Column(kAreaNorms, &AreaNormsLine::ss,          1),
-    Column(kAreaNorms, &AreaNormsLine::al,          1),
-    Column(kTestNorms, &TestNormsLine::science,     99),
-    Column(kTestNorms, &TestNormsLine::composite,   99),
+struct RowNorms {
+  ReportRow row;
+  NormsTable table;
 };
+
+// In ReportRow order, with each table's percent for a score above its listed run.
+constexpr RowNorms kNormsTables[] = {
+    // row                 chart       column                       above the run
+    {ReportRow::English,   Column(kTestNorms, &TestNormsLine::english,     99)},
+    {ReportRow::UM,        Column(kAreaNorms, &AreaNormsLine::um,          0)},
+    {ReportRow::RH,        Column(kAreaNorms, &AreaNormsLine::rh,          0)},
+    {ReportRow::Math,      Column(kTestNorms, &TestNormsLine::math,        99)},
+    {ReportRow::EA,        Column(kAreaNorms, &AreaNormsLine::ea,          1)},
+    {ReportRow::AG,        Column(kAreaNorms, &AreaNormsLine::ag,          99)},
+    {ReportRow::GT,        Column(kAreaNorms, &AreaNormsLine::gt,          99)},
+    {ReportRow::Reading,   Column(kTestNorms, &TestNormsLine::reading,     99)},
+    {ReportRow::SS,        Column(kAreaNorms, &AreaNormsLine::ss,          1)},
+    {ReportRow::AL,        Column(kAreaNorms, &AreaNormsLine::al,          1)},
+    {ReportRow::Science,   Column(kTestNorms, &TestNormsLine::science,     99)},
+    {ReportRow::Composite, Column(kTestNorms, &TestNormsLine::composite,   99)},
+};
+static_assert(NamesRowsInOrder(kNormsTables, &RowNorms::row));
 
 constexpr std::int16_t kBelowTheRun = 1;
 
 }  // namespace
 
-const NormsTable& NormsTableFor(ReportRow row) { return kNormsTables[Index(row)]; }
+const NormsTable& NormsTableFor(ReportRow row) { return kNormsTables[Index(row)].table; }
 
 std::int16_t PercentAtOrBelow(ReportRow row, std::int16_t score) {
   const NormsTable& table = NormsTableFor(row);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/report_row.h"
+#include "core/scale_tables.h"
 #include "core/score_report.h"
 
 namespace vantor {
@@ -13,7 +14,8 @@ namespace vantor {
 struct NormsTable {
   std::int16_t lowest = 0;
   std::int16_t highest = 0;
-  std::array<std::int16_t, 36> listed{};  // listed[s - lowest] for lowest <= s <= highest
+  // listed[s - lowest] for lowest <= s <= highest
+  std::array<std::int16_t, kHighestScale> listed{};
   std::int16_t above = 0;
 };
 

@@ -104,12 +104,22 @@ constexpr auto kGT = Column(kAreaChart, &AreaChartLine::gt);
 constexpr auto kSS = Column(kAreaChart, &AreaChartLine::ss);
 constexpr auto kAL = Column(kAreaChart, &AreaChartLine::al);
 
-// In ReportRow order, Composite excluded.
-constexpr ScaleTable kScaleTables[] = {
-    ScaleTable(kEnglish), ScaleTable(kUM), ScaleTable(kRH),      ScaleTable(kMath),
-    ScaleTable(kEA),      ScaleTable(kAG), ScaleTable(kGT),      ScaleTable(kReading),
-    ScaleTable(kSS),      ScaleTable(kAL), ScaleTable(kScience),
+struct RowScaleTable {
+  ReportRow row;
+  ScaleTable table;
 };
+
+// In ReportRow order, Composite excluded.
+constexpr RowScaleTable kScaleTables[] = {
+    {ReportRow::English, ScaleTable(kEnglish)}, {ReportRow::UM, ScaleTable(kUM)},
+    {ReportRow::RH, ScaleTable(kRH)},           {ReportRow::Math, ScaleTable(kMath)},
+    {ReportRow::EA, ScaleTable(kEA)},           {ReportRow::AG, ScaleTable(kAG)},
+    {ReportRow::GT, ScaleTable(kGT)},           {ReportRow::Reading, ScaleTable(kReading)},
+    {ReportRow::SS, ScaleTable(kSS)},           {ReportRow::AL, ScaleTable(kAL)},
+    {ReportRow::Science, ScaleTable(kScience)},
+};
+static_assert(NamesRowsInOrder(kScaleTables, &RowScaleTable::row, /*with_composite=*/false));
+static_assert(kTestChart[0].scale == kHighestScale);
 
 }  // namespace
 
@@ -117,7 +127,7 @@ const ScaleTable& ScaleTableFor(ReportRow row) {
   if (row == ReportRow::Composite) {
     throw std::invalid_argument("the Composite is not looked up in a scale table");
   }
-  return kScaleTables[Index(row)];
+  return kScaleTables[Index(row)].table;
 }
 
 }  // namespace vantor

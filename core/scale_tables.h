@@ -6,8 +6,12 @@
 #include <span>
 
 #include "core/report_row.h"
+#include "core/test_id.h"
 
 namespace vantor {
+
+// The top of the conversion chart, which every test and the Composite can reach.
+inline constexpr std::int16_t kHighestScale = 36;
 
 // An inclusive run of raw scores.
 struct RawBand {
@@ -59,7 +63,7 @@ class ScaleTable {
 
   std::span<const Band> bands_;
   // Search's answers for every raw score a test can reach, worked out once at compile time.
-  std::array<std::int16_t, 76> by_raw_{};
+  std::array<std::int16_t, kMostQuestions + 1> by_raw_{};
 };
 
 // The table of a test or subscore row; the Composite has none (std::invalid_argument).

@@ -8,25 +8,27 @@ namespace vantor {
 namespace {
 
 struct RowFields {
+  ReportRow row;
   std::int16_t ScoreReport::*score;
   std::int16_t ScoreReport::*percent;
 };
 
 // In ReportRow order.
 constexpr RowFields kRowFields[] = {
-    {&ScoreReport::EnglishScale, &ScoreReport::EnglishPercent},
-    {&ScoreReport::UMScale, &ScoreReport::UMPercent},
-    {&ScoreReport::RHScale, &ScoreReport::RHPercent},
-    {&ScoreReport::MathScale, &ScoreReport::MathPercent},
-    {&ScoreReport::EAScale, &ScoreReport::EAPercent},
-    {&ScoreReport::AGScale, &ScoreReport::AGPercent},
-    {&ScoreReport::GTScale, &ScoreReport::GTPercent},
-    {&ScoreReport::ReadingScale, &ScoreReport::ReadingPercent},
-    {&ScoreReport::SSScale, &ScoreReport::SSPercent},
-    {&ScoreReport::ALScale, &ScoreReport::ALPercent},
-    {&ScoreReport::ScienceScale, &ScoreReport::SciencePercent},
-    {&ScoreReport::Composite, &ScoreReport::CompositePercent},
+    {ReportRow::English, &ScoreReport::EnglishScale, &ScoreReport::EnglishPercent},
+    {ReportRow::UM, &ScoreReport::UMScale, &ScoreReport::UMPercent},
+    {ReportRow::RH, &ScoreReport::RHScale, &ScoreReport::RHPercent},
+    {ReportRow::Math, &ScoreReport::MathScale, &ScoreReport::MathPercent},
+    {ReportRow::EA, &ScoreReport::EAScale, &ScoreReport::EAPercent},
+    {ReportRow::AG, &ScoreReport::AGScale, &ScoreReport::AGPercent},
+    {ReportRow::GT, &ScoreReport::GTScale, &ScoreReport::GTPercent},
+    {ReportRow::Reading, &ScoreReport::ReadingScale, &ScoreReport::ReadingPercent},
+    {ReportRow::SS, &ScoreReport::SSScale, &ScoreReport::SSPercent},
+    {ReportRow::AL, &ScoreReport::ALScale, &ScoreReport::ALPercent},
+    {ReportRow::Science, &ScoreReport::ScienceScale, &ScoreReport::SciencePercent},
+    {ReportRow::Composite, &ScoreReport::Composite, &ScoreReport::CompositePercent},
 };
+static_assert(NamesRowsInOrder(kRowFields, &RowFields::row));
 
 std::int16_t Scale(ReportRow row, std::int16_t raw) { return ScaleTableFor(row).Lookup(raw); }
 

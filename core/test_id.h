@@ -21,6 +21,13 @@ constexpr int QuestionCount(TestId test) {
   return 0;
 }
 
+// The most questions any test has, and so the highest raw score a scale table is asked for.
+inline constexpr int kMostQuestions = [] {
+  int most = 0;
+  for (TestId test : kAllTests) most = QuestionCount(test) > most ? QuestionCount(test) : most;
+  return most;
+}();
+
 // A question number outside 1..QuestionCount(test) is the caller's error: std::out_of_range.
 void RequireQuestion(TestId test, int question);
 
