@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "tests/core/sheet_fixture.h"
 
@@ -11,18 +15,39 @@ namespace {
 
 using enum ReportRow;
 
-TEST(NormsTable, ListsThePrintedRunWithItsBoundaryRule) {
-  struct Case { ReportRow row; std::int16_t lowest, highest, above; };
-  constexpr Case kCases[] = {
-      {English, 9, 32, 99}, {UM, 3, 18, 0},       {RH, 4, 18, 0},     {Math, 13, 31, 99},
-      {EA, 4, 18, 1},       {AG, 4, 16, 99},      {GT, 4, 15, 99},    {Reading, 11, 34, 99},
-      {SS, 4, 18, 1},       {AL, 4, 18, 1},       {Science, 12, 31, 99}, {Composite, 12, 31, 99},
-  };
-  for (const Case& c : kCases) {
-    const NormsTable& table = NormsTableFor(c.row);
-    EXPECT_EQ(table.lowest, c.lowest) << "row " << Index(c.row);
-    EXPECT_EQ(table.highest, c.highest) << "row " << Index(c.row);
-    EXPECT_EQ(table.above, c.above) << "row " << Index(c.row);
+// The lowest and highest score a row can show: those its scale table gives, and for the
+// Composite, the means of the four tests' extremes.
+std::pair<std::int16_t, std::int16_t> ReachableScores(ReportRow row) {
+  if (row == Composite) {
+    constexpr ReportRow kTests[] = {English, Math, Reading, Science};
+    std::array<std::int16_t, std::size(kTests)> lowest{}, highest{};
+    for (std::size_t i = 0; i < std::size(kTests); ++i) {
+      std::tie(lowest[i], highest[i]) = ReachableScores(kTests[i]);
+    }
+    return {ComputeComposite(lowest[0], lowest[1], lowest[2], lowest[3]),
+            ComputeComposite(highest[0], highest[1], highest[2], highest[3])};
+  }
+  std::int16_t lowest = std::numeric_limits<std::int16_t>::max(), highest = 0;
+  for (const Band& band : ScaleTableFor(row).bands()) {
+    if (band.raw.first > band.raw.last) continue;  // no raw score gives it
+    lowest = std::min(lowest, band.scale);
+    highest = std::max(highest, band.scale);
+  }
+  return {lowest, highest};
+}
+
+// Above its listed run a table gives its own value; wherever a student can score there, that
+// value must carry on the run, up to 99 at the top.
+TEST(PercentAtOrBelow, NeverFallsAcrossTheScoresARowCanShowAndEndsAt99) {
+  for (ReportRow row : kReportRows) {
+    const auto [lowest, highest] = ReachableScores(row);
+    ASSERT_LT(lowest, highest) << "row " << Index(row);
+    for (int s = lowest + 1; s <= highest; ++s) {
+      EXPECT_GE(PercentAtOrBelow(row, static_cast<std::int16_t>(s)),
+                PercentAtOrBelow(row, static_cast<std::int16_t>(s - 1)))
+          << "row " << Index(row) << " score " << s;
+    }
+    EXPECT_EQ(PercentAtOrBelow(row, highest), 99) << "row " << Index(row);
   }
 }
 
