@@ -44,10 +44,13 @@ constexpr LineSpec kLines[] = {
     {"Line4", 3600, 0,    3600, 3720, 1},  // scale scores | percents
 };
 
+using enum ReportRow;
+
 enum class RowFont { Regular, Bold, LargeBold };
 enum class BarColour { Blue, Red };
 
 struct RowSpec {
+  ReportRow row;
   const char* name;
   const char* caption;
   double left;
@@ -59,19 +62,20 @@ struct RowSpec {
 // In ReportRow order: tests and the Composite at the left edge in bold with blue bars, their
 // subscore areas indented in regular text with red bars.
 constexpr RowSpec kRows[] = {
-    {"Label2",  "English",                      0,   360,  RowFont::Bold,      BarColour::Blue, 132},
-    {"Label4",  "Usage/Mechanics",              120, 600,  RowFont::Regular,   BarColour::Red,  132},
-    {"Label5",  "Rhetorical Skills",            120, 840,  RowFont::Regular,   BarColour::Red,  132},
-    {"Label3",  "Mathematics",                  0,   1200, RowFont::Bold,      BarColour::Blue, 132},
-    {"Label6",  "Pre-Algebra/Elem Algebra",     120, 1440, RowFont::Regular,   BarColour::Red,  132},
-    {"Label7",  "Inter Algebra/Coord Geometry", 120, 1680, RowFont::Regular,   BarColour::Red,  132},
-    {"Label8",  "Plane Geometry/Trigonometry",  120, 1920, RowFont::Regular,   BarColour::Red,  132},
-    {"Label9",  "Reading",                      0,   2280, RowFont::Bold,      BarColour::Blue, 132},
-    {"Label10", "Social Studies/Sciences",      120, 2520, RowFont::Regular,   BarColour::Red,  132},
-    {"Label11", "Arts/Literature",              120, 2760, RowFont::Regular,   BarColour::Red,  132},
-    {"Label12", "Science Reasoning",            0,   3120, RowFont::Bold,      BarColour::Blue, 132},
-    {"Label13", "Composite",                    0,   3480, RowFont::LargeBold, BarColour::Blue, 252},
+    {English,   "Label2",  "English",                      0,   360,  RowFont::Bold,      BarColour::Blue, 132},
+    {UM,        "Label4",  "Usage/Mechanics",              120, 600,  RowFont::Regular,   BarColour::Red,  132},
+    {RH,        "Label5",  "Rhetorical Skills",            120, 840,  RowFont::Regular,   BarColour::Red,  132},
+    {Math,      "Label3",  "Mathematics",                  0,   1200, RowFont::Bold,      BarColour::Blue, 132},
+    {EA,        "Label6",  "Pre-Algebra/Elem Algebra",     120, 1440, RowFont::Regular,   BarColour::Red,  132},
+    {AG,        "Label7",  "Inter Algebra/Coord Geometry", 120, 1680, RowFont::Regular,   BarColour::Red,  132},
+    {GT,        "Label8",  "Plane Geometry/Trigonometry",  120, 1920, RowFont::Regular,   BarColour::Red,  132},
+    {Reading,   "Label9",  "Reading",                      0,   2280, RowFont::Bold,      BarColour::Blue, 132},
+    {SS,        "Label10", "Social Studies/Sciences",      120, 2520, RowFont::Regular,   BarColour::Red,  132},
+    {AL,        "Label11", "Arts/Literature",              120, 2760, RowFont::Regular,   BarColour::Red,  132},
+    {Science,   "Label12", "Science Reasoning",            0,   3120, RowFont::Bold,      BarColour::Blue, 132},
+    {Composite, "Label13", "Composite",                    0,   3480, RowFont::LargeBold, BarColour::Blue, 252},
 };
+static_assert(NamesRowsInOrder(kRows, &RowSpec::row));
 
 constexpr double kScaleLeft = 2520;
 constexpr double kPercentLeft = 3720;

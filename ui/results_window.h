@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <array>
 
+#include "core/report_row.h"
+
 class QLabel;
 
 namespace vantor {
@@ -29,10 +31,11 @@ class ResultsWindow final : public QDialog {
 
   platform::PrintService& printing_;
   QWidget* table_ = nullptr;  // Picture1: everything that is printed
-  std::array<QLabel*, 12> scale_scores_{};  // lblSS
-  std::array<QLabel*, 12> percents_{};      // lblPAB
-  std::array<QLabel*, 12> captions_{};
-  std::array<platform::PercentBar*, 12> bars_{};  // pctPBar
+  // One per results row, in ReportRow order.
+  std::array<QLabel*, kReportRows.size()> scale_scores_{};  // lblSS
+  std::array<QLabel*, kReportRows.size()> percents_{};      // lblPAB
+  std::array<QLabel*, kReportRows.size()> captions_{};
+  std::array<platform::PercentBar*, kReportRows.size()> bars_{};  // pctPBar
 };
 
 }  // namespace vantor
