@@ -16,17 +16,25 @@ namespace {
 
 constexpr double kClientWidth = 1848;
 constexpr double kClientHeight = 3852;
-// Top to bottom, which is also the tab order: the four sections, then results and exit.
-constexpr platform::ButtonSpec kButtons[] = {
-    {"cmdCheckEnglish", "Check &English", {138, 120, 1572, 492}},
-    {"cmdCheckMath",    "Check &Math",    {138, 720, 1572, 492}},
-    {"cmdCheckReading", "Check &Reading", {138, 1320, 1572, 492}},
-    {"cmdCheckScience", "Check &Science", {138, 1920, 1572, 492}},
-    {"cmdShowResults",  "Sho&w Results",  {138, 2640, 1572, 492}},
-    {"cmdExit",         "E&xit",          {138, 3240, 1572, 492}},
+struct Action {
+  enum Kind { CheckSection, ShowResults, Exit } kind;
+  TestId section = TestId::English;  // whose window CheckSection opens
 };
-constexpr std::size_t kShowResults = 4;
-constexpr std::size_t kExit = 5;
+constexpr Action Check(TestId section) { return {Action::CheckSection, section}; }
+
+struct ButtonRow {
+  Action action;
+  platform::ButtonSpec button;
+};
+// Top to bottom, which is also the tab order: the four sections, then results and exit.
+constexpr ButtonRow kButtons[] = {
+    {Check(TestId::English),  {"cmdCheckEnglish", "Check &English", {138, 120, 1572, 492}}},
+    {Check(TestId::Math),     {"cmdCheckMath",    "Check &Math",    {138, 720, 1572, 492}}},
+    {Check(TestId::Reading),  {"cmdCheckReading", "Check &Reading", {138, 1320, 1572, 492}}},
+    {Check(TestId::Science),  {"cmdCheckScience", "Check &Science", {138, 1920, 1572, 492}}},
+    {{Action::ShowResults},   {"cmdShowResults",  "Sho&w Results",  {138, 2640, 1572, 492}}},
+    {{Action::Exit},          {"cmdExit",         "E&xit",          {138, 3240, 1572, 492}}},
+};
 
 // Across the whole window, between the section buttons and the two below.
 constexpr double kLineY = 2520;
@@ -50,24 +58,29 @@ MainWindow::MainWindow(ScoreSheet& sheet, platform::PrintService& printing)
   setFixedSize(platform::ToPixels(kClientWidth, kClientHeight));
 
   const QFont button_font = platform::DesignFont(platform::kLargePoints);
-  std::array<QPushButton*, std::size(kButtons)> buttons{};
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    buttons[i] = platform::AddButton(this, kButtons[i], button_font);
+  for (const ButtonRow& row : kButtons) {
+    QPushButton* button = platform::AddButton(this, row.button, button_font);
     // Enter presses the button that has the focus; the window has no default button.
-    buttons[i]->setAutoDefault(true);
+    button->setAutoDefault(true);
+    switch (row.action.kind) {
+      case Action::CheckSection: {
+        platform::WindowSlot* section = &sections_[static_cast<std::size_t>(row.action.section)];
+        connect(button, &QPushButton::clicked, this, [this, section] { OpenWindow(*section); });
+        break;
+      }
+      case Action::ShowResults:
+        connect(button, &QPushButton::clicked, this, [this] { OpenWindow(results_); });
+        break;
+      case Action::Exit:
+        connect(button, &QPushButton::clicked, this, &platform::EndProgram);
+        // Esc presses "Exit", as a cancel button would.
+        connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, button,
+                &QPushButton::click);
+        break;
+    }
+    if (&row == &kButtons[0]) button->setFocus();
   }
   platform::AddLine(this, "Line1", 0, kLineY, kLineEndX, kLineY);
-
-  for (std::size_t i = 0; i < sections_.size(); ++i) {
-    connect(buttons[i], &QPushButton::clicked, this, [this, i] { OpenWindow(sections_[i]); });
-  }
-  connect(buttons[kShowResults], &QPushButton::clicked, this, [this] { OpenWindow(results_); });
-  connect(buttons[kExit], &QPushButton::clicked, this, &platform::EndProgram);
-  // Esc presses "Exit", as a cancel button would.
-  connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, buttons[kExit],
-          &QPushButton::click);
-
-  buttons.front()->setFocus();
 }
 
 void MainWindow::OpenWindow(platform::WindowSlot& target) {

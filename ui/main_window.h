@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+#include "core/test_id.h"
 #include "platform/window_slot.h"
 
 namespace vantor {
@@ -24,7 +25,7 @@ class MainWindow final : public QWidget {
   // Modal and owned by this window first; where that is refused, a plain display.
   void OpenWindow(platform::WindowSlot& target);
 
-  std::array<platform::WindowSlot, 4> sections_;
+  std::array<platform::WindowSlot, kAllTests.size()> sections_;  // in TestId order
   platform::WindowSlot results_;
 };
 
