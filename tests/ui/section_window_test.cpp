@@ -4,7 +4,12 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+#include <string>
+
 #include "core/answer_keys.h"
+#include "core/question_areas.h"
+#include "ui/section_config.h"
 #include "tests/ui/window_testing.h"
 
 namespace vantor {
@@ -148,6 +153,21 @@ TEST_F(SectionWindowTest, TicksInOneWindowLeaveAnotherWindowsCountsAlone) {
   QTest::mouseClick(Box(math, 60), Qt::LeftButton);
   EXPECT_EQ(Text(math, "lblGTCorrect"), "1 of 18 correct");
   EXPECT_EQ(Text(english, "lblTotalCorrect"), "10 of 75 correct");
+}
+
+// The captions are written out as the design has them; the core decides how many questions
+// an area really has.
+TEST(SectionConfig, EveryCountCaptionGivesItsAreasQuestionCount) {
+  for (const SectionConfig* config :
+       {&kEnglishConfig, &kMathConfig, &kReadingConfig, &kScienceConfig}) {
+    const auto areas = QuestionAreas(config->test);
+    for (const SectionConfig::CountRow& row : config->count_rows) {
+      const auto questions =
+          row.area ? std::ranges::count(areas, row.area) : QuestionCount(config->test);
+      EXPECT_EQ(row.literal, " of " + std::to_string(questions) + " correct")
+          << config->name << " " << row.count_name;
+    }
+  }
 }
 
 TEST_F(SectionWindowTest, IsAFixedDialogWithOnlyACloseBoxAndNoOwner) {
