@@ -59,7 +59,14 @@ QFrame* AddLine(QWidget* parent, const QString& name, double x1, double y1, doub
   const QRect pixels = from.y() == to.y()
                            ? QRect(from.x(), from.y() - offset, to.x() - from.x(), width)
                            : QRect(from.x() - offset, from.y(), width, to.y() - from.y());
-  return AddBox(parent, name, pixels, parent->palette().color(QPalette::WindowText), false);
+  auto* line = new QFrame(parent);
+  line->setObjectName(name);
+  line->setGeometry(pixels);
+  // Filled with the role, not a colour, so that a line follows a palette that changes later.
+  line->setBackgroundRole(QPalette::WindowText);
+  line->setAutoFillBackground(true);
+  MarkDecorative(*line);
+  return line;
 }
 
 }  // namespace vantor::platform

@@ -37,7 +37,7 @@ QFrame* AddBox(QWidget* parent, const QString& name, const QRect& pixels, const 
                bool bordered);
 
 // A line from (x1, y1) to (x2, y2) in twips, horizontal or vertical, `width` pixels thick, in the
-// window's text colour.
+// text colour of the palette in use.
 QFrame* AddLine(QWidget* parent, const QString& name, double x1, double y1, double x2, double y2,
                 int width = 1);
 

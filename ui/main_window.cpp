@@ -56,6 +56,7 @@ MainWindow::MainWindow(ScoreSheet& sheet, platform::PrintService& printing)
   setObjectName("frmMain");
   setWindowTitle("Vantor");
   setFixedSize(platform::ToPixels(kClientWidth, kClientHeight));
+  platform::UseDesignFont(*this);
 
   const QFont button_font = platform::DesignFont(platform::kLargePoints);
   for (const ButtonRow& row : kButtons) {

@@ -123,6 +123,7 @@ ResultsWindow::ResultsWindow(platform::PrintService& printing)
   const QRect client = platform::OnScreen(kClient);
   setFixedSize(client.size());
   setGeometry(client);
+  platform::UseDesignFont(*this);
 
   AddTable();
 

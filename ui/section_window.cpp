@@ -8,6 +8,7 @@
 
 #include "core/answer_keys.h"
 #include "core/score_sheet.h"
+#include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 
@@ -31,16 +32,6 @@ constexpr double kTotalLineFrom = 120;
 constexpr double kTotalLineTo = 3000;
 
 constexpr platform::TwipsRect DoneRect(double top) { return {876, top, 1332, 372}; }
-
-// Unticked questions stand out in red bold until the user ticks them.
-void ShowTickStyle(QCheckBox& box, bool ticked) {
-  QFont font = box.font();
-  font.setBold(!ticked);
-  box.setFont(font);
-  QPalette palette = box.palette();
-  palette.setColor(QPalette::WindowText, ticked ? Qt::black : Qt::red);
-  box.setPalette(palette);
-}
 
 // "12 of 40 correct"; a screen reader hears the row's caption with it.
 void ShowCount(QLabel& label, const SectionConfig::CountRow& row, int count) {
@@ -71,6 +62,7 @@ SectionWindow::SectionWindow(const SectionConfig& config, ScoreSheet& sheet)
   setWindowTitle(config.caption);
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(platform::ToPixels(config.client_width, config.client_height));
+  platform::UseDesignFont(*this);
 
   AddQuestionGrid();
   AddNumberCorrectFrame();
@@ -152,6 +144,28 @@ void SectionWindow::ShowCounts() {
               row.area ? counters.*CorrectCounters::CounterOf(row.area)
                        : counters.TotalOf(config_.test));
   }
+}
+
+// Unticked questions stand out in red bold until the user ticks them; ticked ones read as
+// plain text in the palette's own colour.
+void SectionWindow::ShowTickStyle(QCheckBox& box, bool ticked) {
+  QFont font = box.font();
+  font.setBold(!ticked);
+  box.setFont(font);
+  QPalette palette;
+  if (!ticked) {
+    palette.setColor(QPalette::WindowText,
+                     platform::ReadableRed(this->palette().color(QPalette::Window)));
+  }
+  box.setPalette(palette);
+}
+
+void SectionWindow::changeEvent(QEvent* event) {
+  // A desktop theme may swap the palette while the window is open; the red must follow it.
+  if (event->type() == QEvent::PaletteChange) {
+    for (QCheckBox* box : questions_) ShowTickStyle(*box, box->isChecked());
+  }
+  QDialog::changeEvent(event);
 }
 
 void SectionWindow::keyPressEvent(QKeyEvent* event) {

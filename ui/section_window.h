@@ -21,6 +21,7 @@ class SectionWindow final : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   SectionWindow(const SectionConfig& config, ScoreSheet& sheet);
@@ -30,6 +31,7 @@ class SectionWindow final : public QDialog {
   void RestoreTicks();
   void OnQuestionToggled(int question, bool ticked);
   void ShowCounts();
+  void ShowTickStyle(QCheckBox& box, bool ticked);
 
   const SectionConfig& config_;
   ScoreSheet& sheet_;

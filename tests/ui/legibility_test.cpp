@@ -1,12 +1,15 @@
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 #include "core/score_sheet.h"
+#include "platform/fonts.h"
 #include "tests/core/sheet_fixture.h"
 #include "tests/ui/window_testing.h"
 #include "ui/results_window.h"
@@ -86,6 +89,43 @@ TEST_F(LegibilityTest, ResultsWindowWithItsWidestNumbers) {
   std::unique_ptr<ResultsWindow> results(ResultsWindow::Load(sheet, printing));
   results->show();
   ExpectLegible(results.get());
+}
+
+// Every control with text keeps the design face at one of the design's two sizes.
+void ExpectDesignFonts(const QWidget* window) {
+  const QStringList design = platform::DesignFont(platform::kSmallPoints).families();
+  for (const QWidget* widget : window->findChildren<QWidget*>()) {
+    if (!ShowsText(widget) && !qobject_cast<const QGroupBox*>(widget)) continue;
+    EXPECT_EQ(widget->font().families().join(", ").toStdString(), design.join(", ").toStdString())
+        << Describe(widget);
+    const double points = widget->font().pointSizeF();
+    EXPECT_TRUE(points == platform::kSmallPoints || points == platform::kLargePoints)
+        << Describe(widget) << " at " << points << " points";
+  }
+}
+
+TEST_F(LegibilityTest, EveryWindowKeepsItsLookWhenADesktopThemeChangesFontAndPalette) {
+  sheet = testing::SheetWithEveryQuestionTicked();
+  ScoreSheet empty;
+  std::vector<std::unique_ptr<QWidget>> opened;
+  for (const SectionConfig* config : {&kEnglishConfig, &kMathConfig, &kReadingConfig, &kScienceConfig}) {
+    for (ScoreSheet* source : {&empty, &sheet}) opened.emplace_back(SectionWindow::Load(*config, *source));
+  }
+  opened.emplace_back(ResultsWindow::Load(sheet, printing));
+  opened.back()->show();
+  std::vector<QWidget*> windows = {main_window.get()};
+  for (const auto& window : opened) windows.push_back(window.get());
+  std::vector<QSize> sizes;
+  for (const QWidget* window : windows) sizes.push_back(window->size());
+
+  // The theme arrives once the windows are open, as it does on a desktop.
+  const testing::ThemeChange theme(QFont("DejaVu Sans", 11), testing::DarkPalette());
+  ASSERT_EQ(QFontInfo(QApplication::font()).family(), "DejaVu Sans");
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    ExpectLegible(windows[i]);
+    ExpectDesignFonts(windows[i]);
+    EXPECT_EQ(windows[i]->size(), sizes[i]) << Describe(windows[i]);
+  }
 }
 
 }  // namespace

@@ -107,8 +107,7 @@ TEST_F(MainWindowTest, ClosingAndReopeningASectionRestoresItsTicksStylesAndCount
     const auto* box = Child<QCheckBox>(second, QString("chkQuestion_%1").arg(i));
     const bool ticked = i == 0 || i == 2 || i == 74;
     EXPECT_EQ(box->isChecked(), ticked) << "box " << i;
-    EXPECT_EQ(box->font().bold(), !ticked) << "box " << i;
-    EXPECT_EQ(box->palette().color(QPalette::WindowText), ticked ? QColor(Qt::black) : QColor(Qt::red));
+    testing::ExpectTickStyle(*box, ticked);
   }
   EXPECT_EQ(Child<QLabel>(second, "lblUMCorrect")->text(), "1 of 40 correct");
   EXPECT_EQ(Child<QLabel>(second, "lblRHCorrect")->text(), "2 of 35 correct");

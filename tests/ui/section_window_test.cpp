@@ -63,8 +63,7 @@ TEST_F(SectionWindowTest, OpensInItsDesignStateWithEveryQuestionAndItsKey) {
       const QCheckBox* box = Box(window, q);
       EXPECT_EQ(box->text().toStdString(), QuestionCaption(s.test, q));
       EXPECT_FALSE(box->isChecked());
-      EXPECT_TRUE(box->font().bold());
-      EXPECT_EQ(box->palette().color(QPalette::WindowText), QColor(Qt::red));
+      testing::ExpectTickStyle(*box, false);
     }
     // Exactly the count rows of the design; Science shows only its Total.
     const auto labels = window->findChildren<QLabel*>(QRegularExpression("^lbl"));
@@ -78,8 +77,7 @@ TEST_F(SectionWindowTest, TickingEnglishOneCountsItForUsageMechanicsAndUnticking
   QCheckBox* first = Box(english, 1);
   QTest::mouseClick(first, Qt::LeftButton);
   EXPECT_TRUE(first->isChecked());
-  EXPECT_FALSE(first->font().bold());
-  EXPECT_EQ(first->palette().color(QPalette::WindowText), QColor(Qt::black));
+  testing::ExpectTickStyle(*first, true);
   EXPECT_EQ(Text(english, "lblUMCorrect"), "1 of 40 correct");
   EXPECT_EQ(Text(english, "lblRHCorrect"), "0 of 35 correct");
   EXPECT_EQ(Text(english, "lblTotalCorrect"), "1 of 75 correct");
@@ -88,8 +86,7 @@ TEST_F(SectionWindowTest, TickingEnglishOneCountsItForUsageMechanicsAndUnticking
 
   QTest::mouseClick(first, Qt::LeftButton);
   EXPECT_FALSE(first->isChecked());
-  EXPECT_TRUE(first->font().bold());
-  EXPECT_EQ(first->palette().color(QPalette::WindowText), QColor(Qt::red));
+  testing::ExpectTickStyle(*first, false);
   EXPECT_EQ(Text(english, "lblUMCorrect"), "0 of 40 correct");
   EXPECT_EQ(Text(english, "lblTotalCorrect"), "0 of 75 correct");
   EXPECT_FALSE(sheet.GetMark(TestId::English, 1));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "core/score_sheet.h"
+#include "platform/colours.h"
 #include "platform/printing.h"
 #include "ui/main_window.h"
 
@@ -23,6 +25,57 @@ inline QWidget* VisibleWindow(const QString& name) {
     if (window->objectName() == name && window->isVisible()) return window;
   }
   return nullptr;
+}
+
+// A dark desktop palette: light text on dark grey windows and buttons.
+inline QPalette DarkPalette() {
+  QPalette palette(QColor(0x42, 0x42, 0x45), QColor(0x22, 0x20, 0x20));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                   QPalette::BrightText, QPalette::ToolTipText}) {
+    palette.setColor(role, Qt::white);
+  }
+  palette.setColor(QPalette::Base, QColor(0x3d, 0x3d, 0x3d));
+  palette.setColor(QPalette::Highlight, QColor(0x12, 0x60, 0x8a));
+  return palette;
+}
+
+// What a desktop theme does once the windows are open: a font and a palette of its own for the
+// whole application. Undone at the end of the scope, so the next test starts from the default.
+class ThemeChange {
+ public:
+  ThemeChange(const QFont& font, const QPalette& palette)
+      : font_(QApplication::font()), palette_(QApplication::palette()) {
+    QApplication::setFont(font);
+    QApplication::setPalette(palette);
+    QApplication::processEvents();
+  }
+  ~ThemeChange() {
+    QApplication::setFont(font_);
+    QApplication::setPalette(palette_);
+    QApplication::processEvents();
+  }
+  ThemeChange(const ThemeChange&) = delete;
+  ThemeChange& operator=(const ThemeChange&) = delete;
+
+ private:
+  QFont font_;
+  QPalette palette_;
+};
+
+// A ticked question reads in regular text of the palette's own colour; an unticked one in bold
+// red that stays readable on its window.
+inline void ExpectTickStyle(const QCheckBox& box, bool ticked) {
+  const QPalette& window = box.window()->palette();
+  const QColor text = box.palette().color(QPalette::WindowText);
+  EXPECT_EQ(box.font().bold(), !ticked) << box.objectName().toStdString();
+  if (ticked) {
+    EXPECT_EQ(text, window.color(QPalette::WindowText)) << box.objectName().toStdString();
+    return;
+  }
+  EXPECT_TRUE(text.red() > 2 * std::max(text.green(), text.blue()) && text.green() == text.blue())
+      << box.objectName().toStdString() << " is " << text.name().toStdString();
+  EXPECT_GE(platform::ContrastRatio(text, window.color(QPalette::Window)), 4.5)
+      << box.objectName().toStdString() << " is " << text.name().toStdString();
 }
 
 template <typename T = QWidget>
