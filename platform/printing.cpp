@@ -19,15 +19,18 @@ void PaintControl(QPainter& painter, const QWidget& content, const QWidget& cont
                     QSizeF(control.size()) * scale);
   if (const auto* label = qobject_cast<const QLabel*>(&control)) {
     painter.setFont(label->font());
-    painter.setPen(label->palette().color(QPalette::WindowText));
+    // Paper is white whatever the screen shows: text is black.
+    painter.setPen(Qt::black);
     painter.drawText(area, static_cast<int>(label->alignment()) | Qt::TextDontClip,
                      label->text());
   } else if (const auto* box = qobject_cast<const QFrame*>(&control);
              box && box->autoFillBackground()) {
-    painter.fillRect(area, box->palette().color(QPalette::Window));
+    // A line takes the screen's text colour, which is black on paper; tracks and bars keep theirs.
+    const bool line = box->backgroundRole() == QPalette::WindowText;
+    painter.fillRect(area, line ? QColor(Qt::black) : box->palette().color(QPalette::Window));
     if (box->frameShape() == QFrame::Box) {
       const double pen_width = box->lineWidth() * scale;
-      painter.setPen(QPen(box->palette().color(QPalette::WindowText), pen_width));
+      painter.setPen(QPen(Qt::black, pen_width));
       painter.setBrush(Qt::NoBrush);
       const double inset = pen_width / 2;
       painter.drawRect(area.adjusted(inset, inset, -inset, -inset));

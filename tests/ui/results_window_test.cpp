@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include "platform/twips.h"
@@ -180,6 +181,14 @@ QString PdfText(const QString& pdf) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// Each word with its box in points, as pdftotext's XHTML lists them.
+QString PdfWords(const QString& pdf) {
+  QProcess process;
+  process.start("pdftotext", {"-bbox", pdf, "-"});
+  EXPECT_TRUE(process.waitForFinished(10000)) << "pdftotext";
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 QImage PdfPage(const QString& pdf, int dpi) {
   const QString stem = pdf + QString("-%1dpi").arg(dpi);
   QProcess process;
@@ -235,6 +244,39 @@ TEST_F(ResultsWindowTest, PrintsTheTableAsTextAtItsPhysicalSizeWithoutTheButtons
   // Two prints in a row give the same page.
   EXPECT_EQ(PdfText(printing.PdfPath(2)), text);
   EXPECT_EQ(PdfPage(printing.PdfPath(2), 96), page);
+}
+
+TEST_F(ResultsWindowTest, PrintsBlackOnWhiteWhateverPaletteTheScreenUses) {
+  sheet = testing::SheetWithEveryQuestionTicked();
+  WithResults([&](QWidget* results) {
+    QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
+    const testing::ThemeChange dark(QApplication::font(), testing::DarkPalette());
+    QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
+  });
+
+  const QImage dark_page = PdfPage(printing.PdfPath(2), 96);
+  ASSERT_FALSE(dark_page.isNull());
+  EXPECT_EQ(dark_page, PdfPage(printing.PdfPath(1), 96));
+  // Every printed word is dark on white, and the rules, 5640 twips long, are black.
+  const QImage points = PdfPage(printing.PdfPath(2), 72);  // one pixel per point
+  const QRegularExpression word(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  int words = 0;
+  for (const QRegularExpressionMatch& m : word.globalMatch(PdfWords(printing.PdfPath(2)))) {
+    const QRect box(QPoint(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                    QPoint(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    int darkest = 255;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      for (int x = box.left(); x <= box.right(); ++x) darkest = std::min(darkest, qGray(points.pixel(x, y)));
+    }
+    EXPECT_LT(darkest, 80) << m.captured(5).toStdString();
+    ++words;
+  }
+  EXPECT_GE(words, 40);
+  EXPECT_GE(LongestRun(dark_page, Qt::black), 370);
+  EXPECT_EQ(dark_page.pixelColor(0, 0), QColor(Qt::white));
+  EXPECT_GE(LongestRun(dark_page, Qt::blue), 95);
+  EXPECT_GE(LongestRun(dark_page, Qt::red), 95);
 }
 
 TEST_F(ResultsWindowTest, AFailedPrintIsReportedToTheUser) {
