@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <string>
 
 #include "platform/icon.h"
 #include "tests/ui/window_testing.h"
@@ -22,6 +23,19 @@ TEST_F(MainWindowTest, StartsAloneWithTheFocusOnCheckEnglish) {
   for (const char* name : {"frmEnglish", "frmMath", "frmReading", "frmScience", "frmResults"}) {
     EXPECT_EQ(VisibleWindow(name), nullptr) << name;
   }
+}
+
+// A test that looks for a control that is not there must fail naming it, not crash the suite.
+TEST_F(MainWindowTest, LookingUpAMissingControlThrowsWithItsName) {
+  try {
+    Child<QPushButton>(main_window.get(), "cmdNoSuchButton");
+    ADD_FAILURE() << "no exception";
+  } catch (const testing::MissingControl& error) {
+    EXPECT_NE(std::string(error.what()).find("cmdNoSuchButton"), std::string::npos) << error.what();
+  }
+  // Found by name but of another type counts as missing too.
+  EXPECT_THROW(Child<QCheckBox>(main_window.get(), "cmdExit"), testing::MissingControl);
+  EXPECT_THROW(Child<QWidget>(nullptr, "cmdExit"), testing::MissingControl);
 }
 
 TEST(ProgramIcon, ComesInEverySizeATitleBarOrTaskBarAsksFor) {

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "core/score_sheet.h"
 #include "platform/colours.h"
@@ -78,10 +80,23 @@ inline void ExpectTickStyle(const QCheckBox& box, bool ticked) {
       << box.objectName().toStdString() << " is " << text.name().toStdString();
 }
 
+// What Child throws: GoogleTest ends the test with its message, where a null pointer would
+// crash the whole suite.
+class MissingControl : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The control of that name and type inside `parent`; throws MissingControl, naming both, if
+// there is none.
 template <typename T = QWidget>
 T* Child(const QWidget* parent, const QString& name) {
+  if (parent == nullptr) throw MissingControl("no window to find " + name.toStdString() + " in");
   T* child = parent->findChild<T*>(name);
-  if (child == nullptr) ADD_FAILURE() << "no " << name.toStdString();
+  if (child == nullptr) {
+    throw MissingControl("no control " + name.toStdString() + " of the expected type in " +
+                         parent->objectName().toStdString());
+  }
   return child;
 }
 
