@@ -1,0 +1,126 @@
+#include "core/next_score.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/scale_tables.h"
+#include "core/score_report.h"
+
+namespace vantor {
+namespace {
+
+// Where a row's raw score comes from: a test's total, or one of its areas.
+struct RowSource {
+  ReportRow row;
+  TestId test;
+  std::optional<SubscoreArea> area;  // none: the whole test
+};
+
+constexpr RowSource kSources[] = {
+    {ReportRow::English, TestId::English, std::nullopt},
+    {ReportRow::UM,      TestId::English, SubscoreArea::UM},
+    {ReportRow::RH,      TestId::English, SubscoreArea::RH},
+    {ReportRow::Math,    TestId::Math,    std::nullopt},
+    {ReportRow::EA,      TestId::Math,    SubscoreArea::EA},
+    {ReportRow::AG,      TestId::Math,    SubscoreArea::AG},
+    {ReportRow::GT,      TestId::Math,    SubscoreArea::GT},
+    {ReportRow::Reading, TestId::Reading, std::nullopt},
+    {ReportRow::SS,      TestId::Reading, SubscoreArea::SS},
+    {ReportRow::AL,      TestId::Reading, SubscoreArea::AL},
+    {ReportRow::Science, TestId::Science, std::nullopt},
+};
+static_assert(NamesRowsInOrder(kSources, &RowSource::row, /*with_composite=*/false));
+
+std::int16_t RawOf(const CorrectCounters& counters, const RowSource& source) {
+  return source.area ? counters.*CorrectCounters::CounterOf(source.area)
+                     : counters.TotalOf(source.test);
+}
+
+// The number of questions behind each row, counted once from the question areas.
+const std::array<std::int16_t, std::size(kSources)>& QuestionsPerRow() {
+  static const auto questions = [] {
+    std::array<std::int16_t, std::size(kSources)> counts{};
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+      const RowSource& source = kSources[i];
+      counts[i] = static_cast<std::int16_t>(
+          source.area ? std::ranges::count(QuestionAreas(source.test), source.area)
+                      : QuestionCount(source.test));
+    }
+    return counts;
+  }();
+  return questions;
+}
+
+// The first raw score above `raw`, up to `most`, whose scale score is higher. The charts skip
+// scale scores, so the gain may be more than one.
+NextScore NextInTable(ReportRow row, std::int16_t raw, std::int16_t most) {
+  const ScaleTable& table = ScaleTableFor(row);
+  const std::int16_t now = table.Lookup(raw);
+  for (auto higher = static_cast<std::int16_t>(raw + 1); higher <= most; ++higher) {
+    if (const std::int16_t scale = table.Lookup(higher); scale > now) {
+      return {static_cast<std::int16_t>(higher - raw), scale, {}};
+    }
+  }
+  return {};
+}
+
+// Only the test's own scale score feeds the Composite, so its areas play no part here.
+NextScore CompositeThrough(TestId test, std::int16_t raw, std::int16_t most,
+                           std::array<std::int16_t, 4> scales, std::int16_t composite) {
+  const ScaleTable& table = ScaleTableFor(RowOf(test));
+  std::int16_t& scale = scales[static_cast<std::size_t>(test)];
+  for (auto higher = static_cast<std::int16_t>(raw + 1); higher <= most; ++higher) {
+    scale = table.Lookup(higher);
+    const std::int16_t raised = ComputeComposite(scales[0], scales[1], scales[2], scales[3]);
+    if (raised > composite) return {static_cast<std::int16_t>(higher - raw), raised, {test}};
+  }
+  return {};
+}
+
+NextScore NextComposite(const CorrectCounters& counters) {
+  std::array<std::int16_t, 4> scales{};
+  for (TestId test : kAllTests) {
+    scales[static_cast<std::size_t>(test)] =
+        ScaleTableFor(RowOf(test)).Lookup(counters.TotalOf(test));
+  }
+  const std::int16_t composite = ComputeComposite(scales[0], scales[1], scales[2], scales[3]);
+
+  NextScore best;
+  for (TestId test : kAllTests) {
+    const NextScore next = CompositeThrough(test, counters.TotalOf(test),
+                                            static_cast<std::int16_t>(QuestionCount(test)),
+                                            scales, composite);
+    if (!next.reachable() || (best.reachable() && next.more > best.more)) continue;
+    if (best.reachable() && next.more == best.more) {
+      best.tests.push_back(test);
+      best.score = std::min(best.score, next.score);
+    } else {
+      best = next;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+ReportRow RowOf(TestId test) {
+  switch (test) {
+    case TestId::English: return ReportRow::English;
+    case TestId::Math: return ReportRow::Math;
+    case TestId::Reading: return ReportRow::Reading;
+    case TestId::Science: return ReportRow::Science;
+  }
+  return ReportRow::English;
+}
+
+NextScores FindNextScores(const CorrectCounters& counters) {
+  NextScores next;
+  const auto& questions = QuestionsPerRow();
+  for (std::size_t i = 0; i < std::size(kSources); ++i) {
+    next[i] = NextInTable(kSources[i].row, RawOf(counters, kSources[i]), questions[i]);
+  }
+  next[Index(ReportRow::Composite)] = NextComposite(counters);
+  return next;
+}
+
+}  // namespace vantor
