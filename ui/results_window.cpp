@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/next_score.h"
 #include "core/norms_tables.h"
 #include "core/score_report.h"
 #include "platform/controls.h"
@@ -105,7 +106,27 @@ QString Indexed(const char* array, std::size_t index) {
   return QString("%1_%2").arg(array).arg(index);
 }
 
+// The tests by their row captions: "A", "A or B", "A, B or C".
+QString TestList(const std::vector<TestId>& tests) {
+  QString list;
+  for (std::size_t i = 0; i < tests.size(); ++i) {
+    if (i > 0) list += i + 1 == tests.size() ? " or " : ", ";
+    list += kRows[Index(RowOf(tests[i]))].caption;
+  }
+  return list;
+}
+
 }  // namespace
+
+QString NextScoreText(const NextScore& next) {
+  if (!next.reachable()) return "No higher score";
+  const bool one = next.more == 1;
+  const QString answers = QString("%1 more correct answer%2").arg(next.more).arg(one ? "" : "s");
+  if (next.tests.empty()) {
+    return QString("%1 %2 %3").arg(answers, one ? "gives" : "give").arg(next.score);
+  }
+  return QString("%1 in %2: a Composite of %3").arg(answers, TestList(next.tests)).arg(next.score);
+}
 
 ResultsWindow* ResultsWindow::Load(const ScoreSheet& sheet, platform::PrintService& printing) {
   auto* window = new ResultsWindow(printing);
@@ -188,6 +209,12 @@ void ResultsWindow::ShowReport(const ScoreSheet& sheet) {
                                         .arg(kRows[i].caption)
                                         .arg(ScoreOf(report, row))
                                         .arg(percent));
+  }
+  const NextScores next = FindNextScores(sheet.counters());
+  for (ReportRow row : kReportRows) {
+    const QString cost = NextScoreText(next[Index(row)]);
+    captions_[Index(row)]->setToolTip(cost);
+    captions_[Index(row)]->setAccessibleDescription(cost);
   }
 }
 

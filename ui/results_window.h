@@ -10,10 +10,14 @@ class QLabel;
 namespace vantor {
 
 class ScoreSheet;
+struct NextScore;
 namespace platform {
 class PercentBar;
 class PrintService;
 }
+
+// What a row's next higher score costs, as its caption's tooltip tells it.
+QString NextScoreText(const NextScore& next);
 
 // The score report as a table: per row a caption, the scale score, the percent at or below and
 // a bar of that percent. Built afresh at every opening; prints itself without its buttons.

@@ -8,9 +8,11 @@
 #include <QRegularExpression>
 #include <QScreen>
 
+#include "core/next_score.h"
 #include "platform/twips.h"
 #include "tests/core/sheet_fixture.h"
 #include "tests/ui/window_testing.h"
+#include "ui/results_window.h"
 
 namespace vantor {
 namespace {
@@ -43,6 +45,16 @@ class ResultsWindowTest : public testing::ProgramTest {
       texts.push_back(Child<QLabel>(results, QString("%1_%2").arg(array).arg(i))->text());
     }
     return texts;
+  }
+
+  // The caption labels, in ReportRow order.
+  static std::vector<QLabel*> Captions(QWidget* results) {
+    std::vector<QLabel*> captions;
+    for (const char* name : {"Label2", "Label4", "Label5", "Label3", "Label6", "Label7", "Label8",
+                             "Label9", "Label10", "Label11", "Label12", "Label13"}) {
+      captions.push_back(Child<QLabel>(results, name));
+    }
+    return captions;
   }
 
   static QFrame* Bar(QWidget* results, int row) {
@@ -107,6 +119,55 @@ TEST_F(ResultsWindowTest, EveryOpeningComputesAfreshFromTheFullTrack) {
     EXPECT_EQ(Column(results, "lblSS")[3], "2");  // Math untouched
     EXPECT_GE(Back(results, 0)->width() - Bar(results, 0)->width(), 1);
     EXPECT_LE(Back(results, 0)->width() - Bar(results, 0)->width(), 2);
+  });
+}
+
+TEST(NextScoreText, SaysHowManyMoreAnswersAndWhereForTheComposite) {
+  using enum TestId;
+  struct Case { NextScore next; const char* text; };
+  const Case kCases[] = {
+      {{1, 23, {}}, "1 more correct answer gives 23"},
+      {{3, 23, {}}, "3 more correct answers give 23"},
+      {{}, "No higher score"},
+      {{1, 11, {Math}}, "1 more correct answer in Mathematics: a Composite of 11"},
+      {{2, 23, {Math, Science}},
+       "2 more correct answers in Mathematics or Science Reasoning: a Composite of 23"},
+      {{2, 23, {Math, Reading, Science}},
+       "2 more correct answers in Mathematics, Reading or Science Reasoning: a Composite of 23"},
+      {{4, 30, {English, Math, Reading, Science}},
+       "4 more correct answers in English, Mathematics, Reading or Science Reasoning: "
+       "a Composite of 30"},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(NextScoreText(c.next), c.text);
+}
+
+TEST_F(ResultsWindowTest, EachCaptionTellsWhatItsNextScoreCostsToScreenReadersToo) {
+  MarkQuestions(sheet, TestId::English, [](int) { return true; });
+  // English at 36 with nothing else: 36, 2, 1, 2 make a Composite of 10, and the first answer in
+  // Mathematics, Reading or Science adds two to a scale score, a mean of 10.75.
+  const std::vector<QString> expected = Texts({
+      "No higher score",
+      "No higher score",
+      "No higher score",
+      "1 more correct answer gives 4",
+      "1 more correct answer gives 2",
+      "1 more correct answer gives 3",
+      "1 more correct answer gives 5",
+      "1 more correct answer gives 3",
+      "1 more correct answer gives 2",
+      "2 more correct answers give 2",
+      "1 more correct answer gives 4",
+      "1 more correct answer in Mathematics, Reading or Science Reasoning: a Composite of 11",
+  });
+  WithResults([&](QWidget* results) {
+    std::vector<QString> tips, descriptions;
+    for (const QLabel* caption : Captions(results)) {
+      tips.push_back(caption->toolTip());
+      descriptions.push_back(caption->accessibleDescription());
+    }
+    EXPECT_EQ(tips, expected);
+    EXPECT_EQ(descriptions, expected);
+    EXPECT_EQ(Captions(results)[11]->text(), "Composite");
   });
 }
 
