@@ -42,6 +42,13 @@ EXPECTED_RESULTS = [
     ("Science Reasoning", 2, 1),
     ("Composite", 2, 1),
 ]
+# With English raw 2 and the rest at 0: English needs raw 4 for 3; two answers in Mathematics,
+# Reading or Science lift a scale score enough for a mean of 2.5.
+EXPECTED_NEXT_SCORES = [
+    ("English", "2 more correct answers give 3"),
+    ("Composite",
+     "2 more correct answers in Mathematics, Reading or Science Reasoning: a Composite of 3"),
+]
 RESULT_SENTENCE = re.compile(r"^(.+): scale score (\d+), (\d+) percent at or below$")
 QUESTION_NAME = re.compile(r"^Question (\d+), key ([A-Z])$")
 
@@ -403,6 +410,18 @@ def step_results(r, app):
                 "rows read: " + "; ".join(s for s in sentences
                                           if s.startswith(want.split(":")[0] + ":")))
     r.check("the rows come in the table's order", sentences == expected)
+
+    descriptions = {row: None for row, _, _ in EXPECTED_RESULTS}
+    for node in by_role(results, pyatspi.ROLE_LABEL):
+        match = RESULT_SENTENCE.match(name_of(node) or "")
+        if match and match.group(1) in descriptions:
+            try:
+                descriptions[match.group(1)] = node.description
+            except Exception:
+                pass
+    for row, want in EXPECTED_NEXT_SCORES:
+        r.check(f"the {row} row is described as \"{want}\"", descriptions[row] == want,
+                f"it is described as {descriptions[row]!r}")
 
     bars = by_role(results, pyatspi.ROLE_PROGRESS_BAR)
     r.check("twelve bars have the role progress bar", len(bars) == 12, f"found {len(bars)}")
