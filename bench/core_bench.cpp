@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "core/next_score.h"
 #include "core/norms_tables.h"
 #include "core/score_report.h"
 #include "core/score_sheet.h"
@@ -22,6 +23,16 @@ void BM_ScoreReport(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScoreReport);
+
+// Every row's next score, as the results window asks for them at each opening.
+void BM_NextScores(benchmark::State& state) {
+  const ScoreSheet sheet = HalfTickedSheet();
+  for (auto _ : state) {
+    NextScores next = FindNextScores(sheet.counters());
+    benchmark::DoNotOptimize(next);
+  }
+}
+BENCHMARK(BM_NextScores)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_RecountEnglish(benchmark::State& state) {
   ScoreSheet sheet = HalfTickedSheet();
