@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
 #include <cmath>
 
 namespace vantor::platform {
@@ -25,17 +24,6 @@ QRect ToPixels(const TwipsRect& rect) {
   const int top = ToPixels(rect.top);
   return {QPoint(left, top), QPoint(ToPixels(rect.left + rect.width) - 1,
                                     ToPixels(rect.top + rect.height) - 1)};
-}
-
-QRect OnScreen(const TwipsRect& rect) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  QRect placed = ToPixels(rect).translated(screen->geometry().topLeft());
-  const QRect available = screen->availableGeometry();
-  if (placed.right() > available.right()) placed.moveRight(available.right());
-  if (placed.bottom() > available.bottom()) placed.moveBottom(available.bottom());
-  placed.moveLeft(std::max(placed.left(), available.left()));
-  placed.moveTop(std::max(placed.top(), available.top()));
-  return placed;
 }
 
 }  // namespace vantor::platform

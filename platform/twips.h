@@ -22,8 +22,4 @@ QSize ToPixels(double width, double height);
 // Edges are converted one by one, so that boxes designed edge to edge stay edge to edge.
 QRect ToPixels(const TwipsRect& rect);
 
-// A window's client area placed `rect` from the screen's top-left corner, moved up and left as
-// far as needed to stay on the screen when the screen is small or the scale large.
-QRect OnScreen(const TwipsRect& rect);
-
 }  // namespace vantor::platform

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "platform/client_area.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/program.h"
@@ -55,12 +56,12 @@ MainWindow::MainWindow(ScoreSheet& sheet, platform::PrintService& printing)
       results_([&sheet, &printing] { return ResultsWindow::Load(sheet, printing); }) {
   setObjectName("frmMain");
   setWindowTitle("Vantor");
-  setFixedSize(platform::ToPixels(kClientWidth, kClientHeight));
+  QWidget* client = platform::AddClientArea(*this, platform::ToPixels(kClientWidth, kClientHeight));
   platform::UseDesignFont(*this);
 
   const QFont button_font = platform::DesignFont(platform::kLargePoints);
   for (const ButtonRow& row : kButtons) {
-    QPushButton* button = platform::AddButton(this, row.button, button_font);
+    QPushButton* button = platform::AddButton(client, row.button, button_font);
     // Enter presses the button that has the focus; the window has no default button.
     button->setAutoDefault(true);
     switch (row.action.kind) {
@@ -81,7 +82,7 @@ MainWindow::MainWindow(ScoreSheet& sheet, platform::PrintService& printing)
     }
     if (&row == &kButtons[0]) button->setFocus();
   }
-  platform::AddLine(this, "Line1", 0, kLineY, kLineEndX, kLineY);
+  platform::AddLine(client, "Line1", 0, kLineY, kLineEndX, kLineY);
 }
 
 void MainWindow::OpenWindow(platform::WindowSlot& target) {

@@ -6,6 +6,7 @@
 #include "core/next_score.h"
 #include "core/norms_tables.h"
 #include "core/score_report.h"
+#include "platform/client_area.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/percent_bar.h"
@@ -141,24 +142,24 @@ ResultsWindow::ResultsWindow(platform::PrintService& printing)
   setObjectName("frmResults");
   setWindowTitle("Test Results");
   setAttribute(Qt::WA_DeleteOnClose);
-  const QRect client = platform::OnScreen(kClient);
-  setFixedSize(client.size());
-  setGeometry(client);
+  QWidget* client =
+      platform::AddClientArea(*this, platform::ToPixels(kClient.width, kClient.height));
+  platform::PlaceOnScreen(*this, kClient.left, kClient.top);
   platform::UseDesignFont(*this);
 
-  AddTable();
+  AddTable(client);
 
   // Print comes first in the tab order and has the focus, so Enter prints; Esc closes.
-  QPushButton* print = platform::AddButton(this, kPrintButton);
-  QPushButton* close = platform::AddButton(this, kCloseButton);
+  QPushButton* print = platform::AddButton(client, kPrintButton);
+  QPushButton* close = platform::AddButton(client, kCloseButton);
   close->setDefault(true);
   connect(print, &QPushButton::clicked, this, &ResultsWindow::Print);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   print->setFocus();
 }
 
-void ResultsWindow::AddTable() {
-  table_ = new QWidget(this);
+void ResultsWindow::AddTable(QWidget* client) {
+  table_ = new QWidget(client);
   table_->setObjectName("Picture1");
   platform::Place(*table_, kTable);
 

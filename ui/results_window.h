@@ -29,7 +29,7 @@ class ResultsWindow final : public QDialog {
  private:
   explicit ResultsWindow(platform::PrintService& printing);
 
-  void AddTable();
+  void AddTable(QWidget* client);
   void ShowReport(const ScoreSheet& sheet);
   void Print();
 

@@ -8,6 +8,7 @@
 
 #include "core/answer_keys.h"
 #include "core/score_sheet.h"
+#include "platform/client_area.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -61,24 +62,25 @@ SectionWindow::SectionWindow(const SectionConfig& config, ScoreSheet& sheet)
   setObjectName(config.name);
   setWindowTitle(config.caption);
   setAttribute(Qt::WA_DeleteOnClose);
-  setFixedSize(platform::ToPixels(config.client_width, config.client_height));
+  QWidget* client =
+      platform::AddClientArea(*this, platform::ToPixels(config.client_width, config.client_height));
   platform::UseDesignFont(*this);
 
-  AddQuestionGrid();
-  AddNumberCorrectFrame();
+  AddQuestionGrid(client);
+  AddNumberCorrectFrame(client);
 
-  auto* done = new QPushButton("&Done", this);
+  auto* done = new QPushButton("&Done", client);
   done->setObjectName("cmdDone");
   done->setDefault(true);
   platform::Place(*done, DoneRect(config.done_top));
   connect(done, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void SectionWindow::AddQuestionGrid() {
+void SectionWindow::AddQuestionGrid(QWidget* client) {
   const QFont font = platform::DesignFont(platform::kSmallPoints);
   for (const SectionConfig::Column& column : config_.columns) {
     for (int q = column.first_question; q <= column.last_question; ++q) {
-      auto* box = new QCheckBox(QString::fromStdString(QuestionCaption(config_.test, q)), this);
+      auto* box = new QCheckBox(QString::fromStdString(QuestionCaption(config_.test, q)), client);
       box->setObjectName(QString("chkQuestion_%1").arg(q - 1));
       box->setAccessibleName(
           QString("Question %1, key %2").arg(q).arg(AnswerKey(config_.test)[q - 1]));
@@ -95,14 +97,14 @@ void SectionWindow::AddQuestionGrid() {
   const char* line_names[] = {"Line1", "Line2"};
   for (std::size_t i = 0; i < config_.column_lines.size(); ++i) {
     const double x = config_.column_lines[i];
-    platform::AddLine(this, line_names[i], x, 0, x, config_.grid_bottom, kGridLinePixels);
+    platform::AddLine(client, line_names[i], x, 0, x, config_.grid_bottom, kGridLinePixels);
   }
-  platform::AddLine(this, "Line3", 0, config_.grid_bottom, kGridLineEndX, config_.grid_bottom,
+  platform::AddLine(client, "Line3", 0, config_.grid_bottom, kGridLineEndX, config_.grid_bottom,
                     kGridLinePixels);
 }
 
-void SectionWindow::AddNumberCorrectFrame() {
-  auto* frame = new QGroupBox("Number Correct", this);
+void SectionWindow::AddNumberCorrectFrame(QWidget* client) {
+  auto* frame = new QGroupBox("Number Correct", client);
   frame->setObjectName("Frame1");
   platform::Place(*frame, {0, config_.frame_top, kFrameWidth, config_.frame_height});
 

@@ -26,8 +26,8 @@ class SectionWindow final : public QDialog {
  private:
   SectionWindow(const SectionConfig& config, ScoreSheet& sheet);
 
-  void AddQuestionGrid();
-  void AddNumberCorrectFrame();
+  void AddQuestionGrid(QWidget* client);
+  void AddNumberCorrectFrame(QWidget* client);
   void RestoreTicks();
   void OnQuestionToggled(int question, bool ticked);
   void ShowCounts();

@@ -193,20 +193,6 @@ TEST_F(ResultsWindowTest, IsModalOverTheMainWindowWhereTheDesignPlacesIt) {
   });
 }
 
-TEST_F(ResultsWindowTest, KeepsItsDesignedPlaceUnlessTheScreenIsTooSmallForIt) {
-  // The designed place, 2760 by 3756 twips from the corner, ends 534 pixels down at 96 dots
-  // per inch; a window far taller than the screen moves up to its top edge instead.
-  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-  const QRect placed = platform::OnScreen({2760, 3756, 5796, 4260});
-  EXPECT_TRUE(available.contains(placed));
-  if (available.height() > 600) {
-    EXPECT_EQ(placed.topLeft(), available.topLeft() + QPoint(platform::ToPixels(2760),
-                                                             platform::ToPixels(3756)));
-  }
-  const QRect tall = platform::OnScreen({2760, 3756, 5796, 4260.0 * 100});
-  EXPECT_EQ(tall.top(), available.top());
-}
-
 TEST_F(ResultsWindowTest, EnterPrintsFirstAndEscCloses) {
   printing.accept = false;
   QPointer<QWidget> opened;
