@@ -1,12 +1,15 @@
 #include "platform/printing.h"
 
+#include <QBuffer>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/print_job.h"
 #include "platform/twips.h"
 
 namespace vantor::platform {
@@ -61,16 +64,44 @@ void QtPrintService::WarnNotPrinted(QWidget* owner, const QString& title, const 
   QMessageBox::warning(owner, title, text);
 }
 
-bool PrintContents(const QWidget& content, QPrinter& printer) {
+namespace {
+
+// The name the job carries in the print queue, and the PDF's title.
+constexpr char kJobTitle[] = "Vantor results";
+
+// One page as PDF, laid out for the page and resolution chosen in the printer dialog; empty
+// when it could not be drawn.
+QByteArray RenderPdf(const QWidget& content, const QPrinter& printer, const QString& title) {
+  QByteArray pdf;
+  QBuffer buffer(&pdf);
+  if (!buffer.open(QIODevice::WriteOnly)) return {};
+  QPdfWriter writer(&buffer);
+  writer.setTitle(title);
+  writer.setCreator("Vantor");
+  writer.setPageLayout(printer.pageLayout());
+  writer.setResolution(printer.resolution());
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
+  if (!painter.begin(&writer)) return {};
   // Screen pixels to printer dots: the screen lays twips out at LogicalDpi.
-  const double scale = printer.resolution() / LogicalDpi();
+  const double scale = writer.resolution() / LogicalDpi();
   for (const QObject* child : content.children()) {
     const auto* widget = qobject_cast<const QWidget*>(child);
     if (widget && !widget->isHidden()) PaintControl(painter, content, *widget, scale);
   }
-  return painter.end() && printer.printerState() != QPrinter::Error;
+  if (!painter.end()) return {};
+  return pdf;
+}
+
+}  // namespace
+
+bool PrintContents(const QWidget& content, const QPrinter& printer) {
+  const QByteArray pdf = RenderPdf(content, printer, kJobTitle);
+  if (pdf.isEmpty()) return false;
+  // Qt's own print path does not report a job the server refused, so the page goes to the
+  // server, or into the chosen file, by our own hand.
+  if (!printer.outputFileName().isEmpty()) return WritePdfFile(pdf, printer.outputFileName());
+  if (printer.outputFormat() != QPrinter::NativeFormat) return false;
+  return SubmitPdfJob(pdf, printer, kJobTitle);
 }
 
 }  // namespace vantor::platform

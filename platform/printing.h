@@ -38,7 +38,9 @@ class QtPrintService final : public PrintService {
 };
 
 // Prints what `content` shows, as vector text and shapes at its physical size (twips are
-// 1/1440 inch), at the top-left of the printable area of one page. False when it failed.
-bool PrintContents(const QWidget& content, QPrinter& printer);
+// 1/1440 inch), at the top-left of the printable area of one page, on the queue or into the file
+// chosen for `printer`. False unless the print server took the whole job or the file holds the
+// whole page.
+bool PrintContents(const QWidget& content, const QPrinter& printer);
 
 }  // namespace vantor::platform

@@ -326,12 +326,35 @@ TEST_F(ResultsWindowTest, PrintsBlackOnWhiteWhateverPaletteTheScreenUses) {
   EXPECT_GE(LongestRun(dark_page, Qt::red), 95);
 }
 
+// After a print that did not happen: the user was told once, and the window is as it was.
+void ExpectToldNotPrinted(const testing::FakePrintService& printing, QWidget* results) {
+  EXPECT_EQ(printing.warnings, std::vector<QString>{"The results were not printed."});
+  EXPECT_EQ(results->size(), platform::ToPixels(5796, 4260));
+  EXPECT_TRUE(Child<QWidget>(results, "cmdPrint")->isVisible());
+  EXPECT_TRUE(Child<QWidget>(results, "cmdClose")->isVisible());
+}
+
 TEST_F(ResultsWindowTest, AFailedPrintIsReportedToTheUser) {
-  printing.output_file = printing.folder.filePath("no-such-folder/page.pdf");
-  WithResults([&](QWidget* results) {
-    QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
-    EXPECT_EQ(printing.warnings, std::vector<QString>{"The results were not printed."});
-  });
+  struct Case {
+    const char* what;
+    QString file;
+  };
+  const Case cases[] = {
+      {"a folder that does not exist", printing.folder.filePath("no-such-folder/page.pdf")},
+      {"a folder in place of the file", printing.folder.path()},
+      {"a full disk", "/dev/full"},
+  };
+  // Writing to it fails as on a full disk; a missing one would be created as a plain file.
+  ASSERT_TRUE(QFile::exists("/dev/full"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    printing.output_file = c.file;
+    printing.warnings.clear();
+    WithResults([&](QWidget* results) {
+      QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
+      ExpectToldNotPrinted(printing, results);
+    });
+  }
 }
 
 }  // namespace
