@@ -11,6 +11,7 @@
 #include "core/next_score.h"
 #include "platform/twips.h"
 #include "tests/core/sheet_fixture.h"
+#include "tests/ui/print_server.h"
 #include "tests/ui/window_testing.h"
 #include "ui/results_window.h"
 
@@ -356,6 +357,82 @@ TEST_F(ResultsWindowTest, AFailedPrintIsReportedToTheUser) {
     });
   }
 }
+
+// Printing to a print server of the test's own, with a queue of the kind a user has.
+class PrintServerTest : public ResultsWindowTest {
+ protected:
+  void SetUp() override {
+    if (const QString why = server.Start(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    const QString failed = server.AddQueue();
+    ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
+    printing.queue = testing::PrivatePrintServer::kQueue;
+    ResultsWindowTest::SetUp();
+  }
+
+  testing::PrivatePrintServer server;
+};
+
+TEST_F(PrintServerTest, ThePageReachesTheQueueUnderTheProgramsName) {
+  sheet = testing::SheetWithEveryQuestionTicked();
+  WithResults([&](QWidget* results) {
+    QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
+    EXPECT_TRUE(printing.warnings.empty()) << server.Log().toStdString();
+  });
+
+  const auto jobs = server.Jobs();
+  ASSERT_EQ(jobs.size(), 1u) << server.Log().toStdString();
+  EXPECT_EQ(jobs[0].title, "Vantor results");
+  const QString text = PdfText(jobs[0].document);
+  for (const char* expected : {"Scale Score", "% At or Below", "Usage/Mechanics", "Composite"}) {
+    EXPECT_TRUE(text.contains(expected)) << expected << " missing from:\n" << text.toStdString();
+  }
+  EXPECT_EQ(text.count("99%"), 12);
+  EXPECT_FALSE(text.contains("Print")) << text.toStdString();
+}
+
+// Each way a confirmed print can fail to reach the queue, arranged before Print is clicked or
+// as the printer dialog closes.
+struct Failure {
+  const char* name;
+  std::function<void(testing::PrivatePrintServer&, testing::FakePrintService&)> arrange;
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
+
+class PrintServerFailureTest : public PrintServerTest,
+                               public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(PrintServerFailureTest, IsReportedAndLeavesTheWindowAsItWas) {
+  GetParam().arrange(server, printing);
+  WithResults([&](QWidget* results) {
+    QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
+    ExpectToldNotPrinted(printing, results);
+  });
+  EXPECT_TRUE(server.Jobs().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrivateServer, PrintServerFailureTest,
+    ::testing::Values(
+        Failure{"QueueRejectsJobs",
+                [](testing::PrivatePrintServer& server, testing::FakePrintService&) {
+                  const QString failed =
+                      server.Run("cupsreject", {testing::PrivatePrintServer::kQueue});
+                  ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
+                }},
+        Failure{"QueueRemovedAfterTheDialog",
+                [](testing::PrivatePrintServer& server, testing::FakePrintService& printing) {
+                  printing.after_choosing = [&server] {
+                    const QString failed =
+                        server.Run("lpadmin", {"-x", testing::PrivatePrintServer::kQueue});
+                    ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
+                  };
+                }},
+        Failure{"ServerStoppedAfterTheDialog",
+                [](testing::PrivatePrintServer& server, testing::FakePrintService& printing) {
+                  printing.after_choosing = [&server] { server.Stop(); };
+                }}),
+    [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantor

@@ -126,7 +126,8 @@ inline int RunUntilTheProgramEnds(const std::function<void()>& action, int patie
 }
 
 // A printer dialog that answers at once: with a PDF printer writing page-N.pdf into a temporary
-// folder for the N-th dialog (or to `output_file` when set), or as if the user cancelled.
+// folder for the N-th dialog (or to `output_file` when set), with the print queue `queue` when
+// set, or as if the user cancelled. `after_choosing` runs as the dialog closes.
 class FakePrintService final : public platform::PrintService {
  public:
   QPrinter* ChoosePrinter(QWidget*, const QString& title) override {
@@ -134,8 +135,13 @@ class FakePrintService final : public platform::PrintService {
     last_title = title;
     if (!accept) return nullptr;
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(output_file.isEmpty() ? PdfPath(dialogs_shown) : output_file);
+    if (queue.isEmpty()) {
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(output_file.isEmpty() ? PdfPath(dialogs_shown) : output_file);
+    } else {
+      printer->setPrinterName(queue);
+    }
+    if (after_choosing) after_choosing();
     return printer.get();
   }
   void WarnNotPrinted(QWidget*, const QString&, const QString& text) override {
@@ -148,6 +154,8 @@ class FakePrintService final : public platform::PrintService {
 
   bool accept = true;
   QString output_file;
+  QString queue;
+  std::function<void()> after_choosing;
   int dialogs_shown = 0;
   QString last_title;
   std::vector<QString> warnings;
