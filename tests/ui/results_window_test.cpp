@@ -199,7 +199,9 @@ TEST_F(ResultsWindowTest, EnterPrintsFirstAndEscCloses) {
   QPointer<QWidget> opened;
   WithResults([&](QWidget* results) {
     opened = results;
-    EXPECT_EQ(QApplication::focusWidget(), Child<QWidget>(results, "cmdPrint"));
+    // The focus moves in a moment after the window becomes active; a busy machine shows the gap.
+    QWidget* print = Child<QWidget>(results, "cmdPrint");
+    EXPECT_TRUE(QTest::qWaitFor([print] { return QApplication::focusWidget() == print; }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(printing.dialogs_shown, 1);
     EXPECT_EQ(printing.last_title, "Print Results");
