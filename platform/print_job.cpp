@@ -26,6 +26,8 @@ class JobOptions {
   JobOptions(const cups_dest_t& dest, const QPrinter& printer) {
     for (int i = 0; i < dest.num_options; ++i) Add(dest.options[i].name, dest.options[i].value);
     Add("copies", QByteArray::number(printer.copyCount()));
+    // The page was laid out for the paper chosen in the dialog, which may not be the queue's.
+    Add("media", printer.pageLayout().pageSize().key().toUtf8());
     if (printer.copyCount() > 1) {
       Add("collate", printer.collateCopies() ? "true" : "false");
     }

@@ -111,12 +111,9 @@ QString PrivatePrintServer::AddQueue() const {
 
 bool PrivatePrintServer::WaitUntilListening() {
   if (!cupsd_.waitForStarted(kStartMilliseconds)) return false;
-  const QByteArray socket = QFile::encodeName(Path("cups.sock"));
   for (int waited = 0; waited < kStartMilliseconds; waited += 50) {
     if (QFile::exists(Path("cups.sock"))) {
-      http_t* http = httpConnect2(socket.constData(), 0, nullptr, AF_UNSPEC,
-                                  HTTP_ENCRYPTION_NEVER, 1, 1000, nullptr);
-      if (http != nullptr) {
+      if (http_t* http = Connect(1000)) {
         httpClose(http);
         return true;
       }
@@ -151,12 +148,15 @@ QString PrivatePrintServer::Run(const QString& program, const QStringList& argum
          QString::number(process.exitCode()) + ")";
 }
 
+http_t* PrivatePrintServer::Connect(int milliseconds) const {
+  const QByteArray socket = QFile::encodeName(Path("cups.sock"));
+  return httpConnect2(socket.constData(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1,
+                      milliseconds, nullptr);
+}
+
 std::vector<PrivatePrintServer::Job> PrivatePrintServer::Jobs() const {
   std::vector<Job> found;
-  const QByteArray socket = QFile::encodeName(Path("cups.sock"));
-  http_t* http =
-      httpConnect2(socket.constData(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 5000,
-                   nullptr);
+  http_t* http = Connect(5000);
   if (http == nullptr) return found;
   cups_job_t* jobs = nullptr;
   const int count = cupsGetJobs2(http, &jobs, kQueue, 0, CUPS_WHICHJOBS_ALL);
@@ -167,6 +167,30 @@ std::vector<PrivatePrintServer::Job> PrivatePrintServer::Jobs() const {
   cupsFreeJobs(count, jobs);
   httpClose(http);
   return found;
+}
+
+QString PrivatePrintServer::JobAttribute(int job, const char* name) const {
+  http_t* http = Connect(5000);
+  if (http == nullptr) return {};
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  const QByteArray queue_uri = QByteArray("ipp://localhost/printers/") + kQueue;
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+               queue_uri.constData());
+  ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+               name);
+  ipp_t* response = cupsDoRequest(http, request, "/");  // takes `request`
+  QString value;
+  if (ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_ZERO)) {
+    char text[1024];
+    ippAttributeString(attribute, text, sizeof text);
+    value = QString::fromUtf8(text);
+  }
+  ippDelete(response);
+  httpClose(http);
+  return value;
 }
 
 QString PrivatePrintServer::Log() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cups/http.h>
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,8 @@ class PrivatePrintServer {
   };
   // Every job the queue has had, or an empty list when the server cannot be asked.
   std::vector<Job> Jobs() const;
+  // One attribute of a job as the server keeps it, as text; empty when it has none.
+  QString JobAttribute(int job, const char* name) const;
 
   // The tail of the server's error log, to explain a failure.
   QString Log() const;
@@ -46,6 +50,7 @@ class PrivatePrintServer {
  private:
   QString Path(const QString& name) const { return folder_.filePath(name); }
   bool WaitUntilListening();
+  http_t* Connect(int milliseconds) const;
 
   QTemporaryDir folder_;
   QProcess cupsd_;

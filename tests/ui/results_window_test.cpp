@@ -376,6 +376,11 @@ class PrintServerTest : public ResultsWindowTest {
 
 TEST_F(PrintServerTest, ThePageReachesTheQueueUnderTheProgramsName) {
   sheet = testing::SheetWithEveryQuestionTicked();
+  // What the user chose in the dialog besides the printer goes with the job.
+  printing.after_choosing = [this] {
+    printing.printer->setCopyCount(2);
+    printing.printer->setPageSize(QPageSize(QPageSize::A5));
+  };
   WithResults([&](QWidget* results) {
     QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
     EXPECT_TRUE(printing.warnings.empty()) << server.Log().toStdString();
@@ -383,7 +388,9 @@ TEST_F(PrintServerTest, ThePageReachesTheQueueUnderTheProgramsName) {
 
   const auto jobs = server.Jobs();
   ASSERT_EQ(jobs.size(), 1u) << server.Log().toStdString();
-  EXPECT_EQ(jobs[0].title, "Vantor results");
+  EXPECT_EQ(jobs[0].title.toStdString(), "Vantor results");
+  EXPECT_EQ(server.JobAttribute(jobs[0].id, "copies").toStdString(), "2");
+  EXPECT_EQ(server.JobAttribute(jobs[0].id, "media").toStdString(), "A5");
   const QString text = PdfText(jobs[0].document);
   for (const char* expected : {"Scale Score", "% At or Below", "Usage/Mechanics", "Composite"}) {
     EXPECT_TRUE(text.contains(expected)) << expected << " missing from:\n" << text.toStdString();
