@@ -2,6 +2,7 @@
 // Usage: vantor_screenshots OUTPUT_DIR
 #include <QApplication>
 #include <QDir>
+#include <QPalette>
 #include <QPixmap>
 #include <cstdio>
 #include <memory>
@@ -34,6 +35,17 @@ bool Save(QWidget& window, const QDir& folder, const QString& name) {
   return false;
 }
 
+// A dark desktop palette like the ones platform themes set: light text on dark grey.
+QPalette DarkPalette() {
+  QPalette palette(QColor(0x42, 0x42, 0x45), QColor(0x22, 0x20, 0x20));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(role, Qt::white);
+  }
+  palette.setColor(QPalette::Base, QColor(0x3d, 0x3d, 0x3d));
+  palette.setColor(QPalette::Highlight, QColor(0x12, 0x60, 0x8a));
+  return palette;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -58,5 +70,8 @@ int main(int argc, char* argv[]) {
   const bool saved = Save(main_window, folder, "main-window.png") &&
                      Save(*english, folder, "english-window.png") &&
                      Save(*results, folder, "results-window.png");
-  return saved ? 0 : 1;
+  // Set once the windows are open, as a desktop theme does.
+  QApplication::setPalette(DarkPalette());
+  const bool saved_dark = saved && Save(*english, folder, "english-window-dark.png");
+  return saved_dark ? 0 : 1;
 }
