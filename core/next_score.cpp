@@ -64,26 +64,33 @@ NextScore NextInTable(ReportRow row, std::int16_t raw, std::int16_t most) {
   return {};
 }
 
+// The four tests' scale scores, in TestId order.
+using TestScales = std::array<std::int16_t, kAllTests.size()>;
+
+std::int16_t CompositeOf(const TestScales& scales) {
+  return ComputeComposite(scales[0], scales[1], scales[2], scales[3]);
+}
+
 // Only the test's own scale score feeds the Composite, so its areas play no part here.
-NextScore CompositeThrough(TestId test, std::int16_t raw, std::int16_t most,
-                           std::array<std::int16_t, 4> scales, std::int16_t composite) {
+NextScore CompositeThrough(TestId test, std::int16_t raw, std::int16_t most, TestScales scales,
+                           std::int16_t composite) {
   const ScaleTable& table = ScaleTableFor(RowOf(test));
   std::int16_t& scale = scales[static_cast<std::size_t>(test)];
   for (auto higher = static_cast<std::int16_t>(raw + 1); higher <= most; ++higher) {
     scale = table.Lookup(higher);
-    const std::int16_t raised = ComputeComposite(scales[0], scales[1], scales[2], scales[3]);
+    const std::int16_t raised = CompositeOf(scales);
     if (raised > composite) return {static_cast<std::int16_t>(higher - raw), raised, {test}};
   }
   return {};
 }
 
 NextScore NextComposite(const CorrectCounters& counters) {
-  std::array<std::int16_t, 4> scales{};
+  TestScales scales{};
   for (TestId test : kAllTests) {
     scales[static_cast<std::size_t>(test)] =
         ScaleTableFor(RowOf(test)).Lookup(counters.TotalOf(test));
   }
-  const std::int16_t composite = ComputeComposite(scales[0], scales[1], scales[2], scales[3]);
+  const std::int16_t composite = CompositeOf(scales);
 
   NextScore best;
   for (TestId test : kAllTests) {
