@@ -198,6 +198,7 @@ void ResultsWindow::ShowReport(const ScoreSheet& sheet) {
     scale_scores_[Index(row)]->adjustSize();
   }
   ComputePercents(report);
+  const NextScores next = FindNextScores(sheet.counters());
   for (ReportRow row : kReportRows) {
     const std::size_t i = Index(row);
     const int percent = PercentOf(report, row);
@@ -210,12 +211,10 @@ void ResultsWindow::ShowReport(const ScoreSheet& sheet) {
                                         .arg(kRows[i].caption)
                                         .arg(ScoreOf(report, row))
                                         .arg(percent));
-  }
-  const NextScores next = FindNextScores(sheet.counters());
-  for (ReportRow row : kReportRows) {
-    const QString cost = NextScoreText(next[Index(row)]);
-    captions_[Index(row)]->setToolTip(cost);
-    captions_[Index(row)]->setAccessibleDescription(cost);
+    // What the next higher score costs, for the pointer and for a screen reader alike.
+    const QString cost = NextScoreText(next[i]);
+    captions_[i]->setToolTip(cost);
+    captions_[i]->setAccessibleDescription(cost);
   }
 }
 
