@@ -498,11 +498,9 @@ def step_exit(r, proc, pid):
             wait_for(lambda: find_app(pid) is None))
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: check_tree.py PROGRAM")
-    program = os.path.abspath(sys.argv[1])
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+def run_checks(program, env, steps):
+    """Starts PROGRAM with ENV, runs steps(r, proc) against it and prints the summary line.
+    Returns the exit status: 0 only when every check passed."""
     # Touch the desktop first, so that the registry runs before the program looks for it.
     pyatspi.Registry.getDesktop(0)
 
@@ -510,13 +508,7 @@ def main():
     # The program's own output is diagnostics, kept apart from the check lines.
     proc = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL, stdout=sys.stderr)
     try:
-        app, main_window = step_main_window(r, proc)
-        english, boxes = step_open_english(r, app)
-        step_tick_two(r, english, boxes)
-        step_close_english(r, app, main_window, english, boxes)
-        results = step_results(r, app)
-        step_print_and_close(r, app, main_window, results)
-        step_exit(r, proc, proc.pid)
+        steps(r, proc)
     except Bail as stop:
         print(f"# stopped after \"{stop}\": the later steps depend on it", flush=True)
     except Exception as error:  # pylint: disable=broad-except
@@ -528,6 +520,23 @@ def main():
             proc.wait(timeout=10)
     print(f"{r.passed} passed, {r.failed} failed", flush=True)
     return 0 if r.failed == 0 and r.passed > 0 else 1
+
+
+def steps_over_x11(r, proc):
+    app, main_window = step_main_window(r, proc)
+    english, boxes = step_open_english(r, app)
+    step_tick_two(r, english, boxes)
+    step_close_english(r, app, main_window, english, boxes)
+    results = step_results(r, app)
+    step_print_and_close(r, app, main_window, results)
+    step_exit(r, proc, proc.pid)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: check_tree.py PROGRAM")
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    return run_checks(os.path.abspath(sys.argv[1]), env, steps_over_x11)
 
 
 if __name__ == "__main__":

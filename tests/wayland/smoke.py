@@ -11,13 +11,12 @@ file provides them. Prints one line per check and a last line "N passed, M faile
 import os
 import subprocess
 import sys
-import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
 
 import pyatspi  # noqa: E402
-from check_tree import (Bail, Report, by_name, by_role, children, describe,  # noqa: E402
-                        find_app, name_of, states_of, top_window, wait_for)
+from check_tree import (Bail, by_name, by_role, children, describe, find_app,  # noqa: E402
+                        name_of, run_checks, states_of, top_window, wait_for)
 
 SECTIONS = ["Check English", "Check Math", "Check Reading", "Check Science"]
 EXIT_TIMEOUT = 5.0
@@ -76,42 +75,29 @@ def step_results(r, app, main):
     r.gate("\"Close\" closes the results", gone(app, "Test Results") is True)
 
 
+def steps_over_wayland(r, proc):
+    app = wait_for(lambda: find_app(proc.pid))
+    r.gate("the program joins the accessibility tree", app is not None)
+    main_window = wait_for(lambda: top_window(app, "Vantor"))
+    r.gate("the main window shows", main_window is not None,
+           ", ".join(describe(w) for w in children(app)))
+    step_sections(r, app, main_window)
+    step_results(r, app, main_window)
+    press(r, main_window, "Exit")
+    try:
+        status = proc.wait(timeout=EXIT_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        status = None
+    r.check(f"\"Exit\" ends the program with status 0 within {EXIT_TIMEOUT:g} seconds",
+            status == 0, "still running" if status is None else f"exit status {status}")
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: smoke.py PROGRAM")
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="wayland")
     env.pop("DISPLAY", None)  # no X fallback: Wayland or nothing
-    pyatspi.Registry.getDesktop(0)
-
-    r = Report()
-    proc = subprocess.Popen([os.path.abspath(sys.argv[1])], env=env, stdin=subprocess.DEVNULL,
-                            stdout=sys.stderr)
-    try:
-        app = wait_for(lambda: find_app(proc.pid))
-        r.gate("the program joins the accessibility tree", app is not None)
-        main_window = wait_for(lambda: top_window(app, "Vantor"))
-        r.gate("the main window shows", main_window is not None,
-               ", ".join(describe(w) for w in children(app)))
-        step_sections(r, app, main_window)
-        step_results(r, app, main_window)
-        press(r, main_window, "Exit")
-        try:
-            status = proc.wait(timeout=EXIT_TIMEOUT)
-        except subprocess.TimeoutExpired:
-            status = None
-        r.check(f"\"Exit\" ends the program with status 0 within {EXIT_TIMEOUT:g} seconds",
-                status == 0, "still running" if status is None else f"exit status {status}")
-    except Bail as stop:
-        print(f"# stopped after \"{stop}\": the later steps depend on it", flush=True)
-    except Exception as error:  # pylint: disable=broad-except
-        traceback.print_exc()
-        r.check("the run finished without an error in the checker", False, repr(error))
-    finally:
-        if proc.poll() is None:
-            proc.kill()
-            proc.wait(timeout=10)
-    print(f"{r.passed} passed, {r.failed} failed", flush=True)
-    return 0 if r.failed == 0 and r.passed > 0 else 1
+    return run_checks(os.path.abspath(sys.argv[1]), env, steps_over_wayland)
 
 
 if __name__ == "__main__":
