@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -89,6 +90,27 @@ TEST_F(LegibilityTest, ResultsWindowWithItsWidestNumbers) {
   std::unique_ptr<ResultsWindow> results(ResultsWindow::Load(sheet, printing));
   results->show();
   ExpectLegible(results.get());
+}
+
+// The frame's top line, drawn by the style rather than by a control, lies above the frame's first
+// row of text instead of running through it.
+TEST_F(LegibilityTest, TheNumberCorrectFrameLineClearsItsFirstRow) {
+  for (const SectionConfig* config : {&kEnglishConfig, &kMathConfig, &kReadingConfig, &kScienceConfig}) {
+    ScoreSheet empty;
+    std::unique_ptr<SectionWindow> window(SectionWindow::Load(*config, empty));
+    auto* frame = testing::Child<QGroupBox>(window.get(), "Frame1");
+    const auto* first_row = testing::Child<QLabel>(frame, config->count_rows.front().caption_name);
+    const QImage image = frame->grab().toImage();
+    // Right of the caption, only the line differs from the frame's background above the rows.
+    const int x = image.width() - 4;
+    const QColor background = image.pixelColor(x, 0);
+    int line = -1;
+    for (int y = 0; y < image.height() && line < 0; ++y) {
+      if (image.pixelColor(x, y) != background) line = y;
+    }
+    EXPECT_GE(line, 0) << config->name << ": no frame line";
+    EXPECT_LT(line, TextBand(*first_row).top()) << config->name;
+  }
 }
 
 // Every control with text keeps the design face at one of the design's two sizes.
