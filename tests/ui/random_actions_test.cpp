@@ -434,7 +434,7 @@ TEST_F(RandomActionsTest, EveryWindowAgreesWithTheTicksMadeAfterEachAction) {
     for (int i = 0; i < length && !HasFailure(); ++i) Act();
     if (!HasFailure()) EndProgram();
   } catch (const std::exception& missing) {
-    ADD_FAILURE() << missing.what();  // here, where the seed is still in the trace
+    ADD_FAILURE() << missing.what();  // here, where the run's seed is still in the trace
   }
   if (HasFailure()) ADD_FAILURE() << "the last actions were:" << Recent();
 }
