@@ -2,9 +2,9 @@
 
 #include <cups/cups.h>
 
-#include <QFile>
 #include <QPrinter>
 #include <memory>
+#include <type_traits>
 
 namespace vantor::platform {
 namespace {
@@ -57,8 +57,6 @@ class JobOptions {
 
 bool Accepted(ipp_status_t status) { return status <= IPP_STATUS_OK_CONFLICTING; }
 
-}  // namespace
-
 bool SubmitPdfJob(const QByteArray& pdf, const QPrinter& printer, const QString& title) {
   // Qt names an instance of a queue "queue/instance".
   const QString chosen = printer.printerName();
@@ -93,13 +91,14 @@ bool SubmitPdfJob(const QByteArray& pdf, const QPrinter& printer, const QString&
   return sent;
 }
 
-bool WritePdfFile(const QByteArray& pdf, const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  // A full disk shows only when the buffered bytes are flushed.
-  const bool written = file.write(pdf) == pdf.size() && file.flush();
-  file.close();
-  return written && file.error() == QFileDevice::NoError;
+}  // namespace
+}  // namespace vantor::platform
+
+extern "C" Q_DECL_EXPORT bool vantor_submit_pdf_job(const QByteArray& pdf, const QPrinter& printer,
+                                                    const QString& title) {
+  return vantor::platform::SubmitPdfJob(pdf, printer, title);
 }
 
-}  // namespace vantor::platform
+// The loader calls the export through this type.
+static_assert(std::is_same_v<decltype(&vantor_submit_pdf_job),
+                             vantor::platform::SubmitPdfJobFunction>);

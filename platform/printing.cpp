@@ -1,8 +1,11 @@
 #include "platform/printing.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
@@ -90,6 +93,24 @@ QByteArray RenderPdf(const QWidget& content, const QPrinter& printer, const QStr
   }
   if (!painter.end()) return {};
   return pdf;
+}
+
+// Writes `pdf` to `path`. True only when every byte reached the file.
+bool WritePdfFile(const QByteArray& pdf, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  // A full disk shows only when the buffered bytes are flushed.
+  const bool written = file.write(pdf) == pdf.size() && file.flush();
+  file.close();
+  return written && file.error() == QFileDevice::NoError;
+}
+
+// Through the print module, which lies at the same place relative to the program in the build
+// tree and once installed. A missing module is a print that did not happen.
+bool SubmitPdfJob(const QByteArray& pdf, const QPrinter& printer, const QString& title) {
+  static QLibrary module(QCoreApplication::applicationDirPath() + "/" VANTOR_PRINT_MODULE);
+  const auto submit = reinterpret_cast<SubmitPdfJobFunction>(module.resolve(kSubmitPdfJobSymbol));
+  return submit != nullptr && submit(pdf, printer, title);
 }
 
 }  // namespace
