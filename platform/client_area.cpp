@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -46,12 +45,20 @@ QRect MovedInside(QRect outer, const QRect& available) {
 // is the frame of the program's first window known.
 class ScreenFit final : public QObject {
  public:
-  ScreenFit(QWidget& window, const QSize& designed, int scroll_bar)
-      : QObject(&window), window_(window), designed_(designed), scroll_bar_(scroll_bar) {}
+  ScreenFit(QWidget& window, QScrollArea& scroll, const QSize& designed, int scroll_bar)
+      : QObject(&window),
+        window_(window),
+        scroll_(scroll),
+        designed_(designed),
+        scroll_bar_(scroll_bar) {}
 
   void Fit() {
     const QSize room = Available(window_).marginsRemoved(FrameOf(window_)).size();
-    window_.setFixedSize(FitWithin(designed_, room, scroll_bar_));
+    const QSize size = FitWithin(designed_, room, scroll_bar_);
+    window_.setFixedSize(size);
+    // Placed by hand: a layout would measure text, and so load every font, before the window
+    // first appears.
+    scroll_.setGeometry(QRect(QPoint(0, 0), size));
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -70,6 +77,7 @@ class ScreenFit final : public QObject {
   }
 
   QWidget& window_;
+  QScrollArea& scroll_;
   QSize designed_;
   int scroll_bar_;
 };
@@ -98,12 +106,9 @@ QWidget* AddClientArea(QWidget& window, const QSize& designed) {
   // Tab goes from control to control, and the scroll area brings each one into view.
   scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidget(client);
-  auto* layout = new QVBoxLayout(&window);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
 
   const int scroll_bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-  auto* fit = new ScreenFit(window, designed, scroll_bar);
+  auto* fit = new ScreenFit(window, *scroll, designed, scroll_bar);
   fit->Fit();
   window.installEventFilter(fit);
   return client;
