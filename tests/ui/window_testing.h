@@ -108,7 +108,14 @@ inline void WhenModalOpens(std::function<void(QWidget* modal)> step) {
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
       poll->deleteLater();
       poll->stop();
-      step(modal);
+      try {
+        step(modal);
+      } catch (const MissingControl& missing) {
+        // Thrown on through Qt's event loop it would end the whole suite: fail this test, and
+        // close the window so that the code that opened it returns.
+        ADD_FAILURE() << missing.what();
+        modal->close();
+      }
     }
   });
   poll->start(10);
