@@ -3,45 +3,19 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/row_sources.h"
 #include "core/scale_tables.h"
 #include "core/score_report.h"
 
 namespace vantor {
 namespace {
 
-// Where a row's raw score comes from: a test's total, or one of its areas.
-struct RowSource {
-  ReportRow row;
-  TestId test;
-  std::optional<SubscoreArea> area;  // none: the whole test
-};
-
-constexpr RowSource kSources[] = {
-    {ReportRow::English, TestId::English, std::nullopt},
-    {ReportRow::UM,      TestId::English, SubscoreArea::UM},
-    {ReportRow::RH,      TestId::English, SubscoreArea::RH},
-    {ReportRow::Math,    TestId::Math,    std::nullopt},
-    {ReportRow::EA,      TestId::Math,    SubscoreArea::EA},
-    {ReportRow::AG,      TestId::Math,    SubscoreArea::AG},
-    {ReportRow::GT,      TestId::Math,    SubscoreArea::GT},
-    {ReportRow::Reading, TestId::Reading, std::nullopt},
-    {ReportRow::SS,      TestId::Reading, SubscoreArea::SS},
-    {ReportRow::AL,      TestId::Reading, SubscoreArea::AL},
-    {ReportRow::Science, TestId::Science, std::nullopt},
-};
-static_assert(NamesRowsInOrder(kSources, &RowSource::row, /*with_composite=*/false));
-
-std::int16_t RawOf(const CorrectCounters& counters, const RowSource& source) {
-  return source.area ? counters.*CorrectCounters::CounterOf(source.area)
-                     : counters.TotalOf(source.test);
-}
-
 // The number of questions behind each row, counted once from the question areas.
-const std::array<std::int16_t, std::size(kSources)>& QuestionsPerRow() {
+const std::array<std::int16_t, std::size(kRowSources)>& QuestionsPerRow() {
   static const auto questions = [] {
-    std::array<std::int16_t, std::size(kSources)> counts{};
+    std::array<std::int16_t, std::size(kRowSources)> counts{};
     for (std::size_t i = 0; i < counts.size(); ++i) {
-      const RowSource& source = kSources[i];
+      const RowSource& source = kRowSources[i];
       counts[i] = static_cast<std::int16_t>(
           source.area ? std::ranges::count(QuestionAreas(source.test), source.area)
                       : QuestionCount(source.test));
@@ -123,8 +97,8 @@ ReportRow RowOf(TestId test) {
 NextScores FindNextScores(const CorrectCounters& counters) {
   NextScores next;
   const auto& questions = QuestionsPerRow();
-  for (std::size_t i = 0; i < std::size(kSources); ++i) {
-    next[i] = NextInTable(kSources[i].row, RawOf(counters, kSources[i]), questions[i]);
+  for (std::size_t i = 0; i < std::size(kRowSources); ++i) {
+    next[i] = NextInTable(kRowSources[i].row, RawOf(counters, kRowSources[i]), questions[i]);
   }
   next[Index(ReportRow::Composite)] = NextComposite(counters);
   return next;

@@ -34,8 +34,7 @@ std::int16_t Scale(ReportRow row, std::int16_t raw) { return ScaleTableFor(row).
 
 }  // namespace
 
-ScoreReport BuildScoreReport(const ScoreSheet& sheet) {
-  const CorrectCounters& c = sheet.counters();
+ScoreReport BuildScoreReport(const CorrectCounters& c) {
   ScoreReport r;
   r.EnglishRaw = c.TotalOf(TestId::English);
   r.MathRaw = c.TotalOf(TestId::Math);

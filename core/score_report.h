@@ -44,7 +44,10 @@ struct ScoreReport {
 
 // Raw totals, the eleven scale scores and the Composite, from the sheet's counters alone.
 // The percent fields are left at 0 for ComputePercents.
-ScoreReport BuildScoreReport(const ScoreSheet& sheet);
+ScoreReport BuildScoreReport(const CorrectCounters& counters);
+inline ScoreReport BuildScoreReport(const ScoreSheet& sheet) {
+  return BuildScoreReport(sheet.counters());
+}
 
 // The mean of the four test scale scores, rounded to the nearest whole score, halves upward.
 std::int16_t ComputeComposite(std::int16_t english, std::int16_t math, std::int16_t reading,

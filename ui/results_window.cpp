@@ -3,9 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/next_score.h"
-#include "core/norms_tables.h"
-#include "core/score_report.h"
+#include "core/evaluation.h"
 #include "platform/client_area.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -192,27 +190,23 @@ void ResultsWindow::AddTable(QWidget* client) {
 }
 
 void ResultsWindow::ShowReport(const ScoreSheet& sheet) {
-  ScoreReport report = BuildScoreReport(sheet);
-  for (ReportRow row : kReportRows) {
-    scale_scores_[Index(row)]->setText(QString::number(ScoreOf(report, row)));
-    scale_scores_[Index(row)]->adjustSize();
-  }
-  ComputePercents(report);
-  const NextScores next = FindNextScores(sheet.counters());
+  const Evaluation results = Evaluate(sheet.counters());
   for (ReportRow row : kReportRows) {
     const std::size_t i = Index(row);
-    const int percent = PercentOf(report, row);
-    percents_[i]->setText(QString::number(percent) + "%");
+    const RowResult& result = results[i];
+    scale_scores_[i]->setText(QString::number(result.scale));
+    scale_scores_[i]->adjustSize();
+    percents_[i]->setText(QString::number(result.percent) + "%");
     percents_[i]->adjustSize();
-    bars_[i]->setPercent(percent);
-    bars_[i]->setGeometry(BarRect(kRows[i], percent));
+    bars_[i]->setPercent(result.percent);
+    bars_[i]->setGeometry(BarRect(kRows[i], result.percent));
     // A screen reader hears the row as one sentence.
     captions_[i]->setAccessibleName(QString("%1: scale score %2, %3 percent at or below")
                                         .arg(kRows[i].caption)
-                                        .arg(ScoreOf(report, row))
-                                        .arg(percent));
+                                        .arg(result.scale)
+                                        .arg(result.percent));
     // What the next higher score costs, for the pointer and for a screen reader alike.
-    const QString cost = NextScoreText(next[i]);
+    const QString cost = NextScoreText(result.next);
     captions_[i]->setToolTip(cost);
     captions_[i]->setAccessibleDescription(cost);
   }
