@@ -200,15 +200,17 @@ void ResultsWindow::ShowReport(const ScoreSheet& sheet) {
     percents_[i]->adjustSize();
     bars_[i]->setPercent(result.percent);
     bars_[i]->setGeometry(BarRect(kRows[i], result.percent));
-    // A screen reader hears the row as one sentence.
-    captions_[i]->setAccessibleName(QString("%1: scale score %2, %3 percent at or below")
-                                        .arg(kRows[i].caption)
-                                        .arg(result.scale)
-                                        .arg(result.percent));
     // What the next higher score costs, for the pointer and for a screen reader alike.
     const QString cost = NextScoreText(result.next);
     captions_[i]->setToolTip(cost);
     captions_[i]->setAccessibleDescription(cost);
+    // A screen reader reads a caption's name, not its description, in the flow of the table:
+    // the row and its cost are one sentence.
+    captions_[i]->setAccessibleName(QString("%1: scale score %2, %3 percent at or below; %4")
+                                        .arg(kRows[i].caption)
+                                        .arg(result.scale)
+                                        .arg(result.percent)
+                                        .arg(cost.front().toLower() + cost.mid(1)));
   }
 }
 

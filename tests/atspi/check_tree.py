@@ -49,7 +49,8 @@ EXPECTED_NEXT_SCORES = [
     ("Composite",
      "2 more correct answers in Mathematics, Reading or Science Reasoning: a Composite of 3"),
 ]
-RESULT_SENTENCE = re.compile(r"^(.+): scale score (\d+), (\d+) percent at or below$")
+# A row's name ends with what its next score costs, as its description tells it.
+RESULT_SENTENCE = re.compile(r"^(.+): scale score (\d+), (\d+) percent at or below; (.+)$")
 QUESTION_NAME = re.compile(r"^Question (\d+), key ([A-Z])$")
 
 
@@ -406,15 +407,18 @@ def step_results(r, app):
     r.check("twelve row captions read as sentences", len(sentences) == 12,
             f"found {len(sentences)}: {sentences}")
     for want in expected:
-        r.check(f"a row reads \"{want}\"", want in sentences,
+        r.check(f"a row reads \"{want}; ...\"", any(s.startswith(want + "; ") for s in sentences),
                 "rows read: " + "; ".join(s for s in sentences
                                           if s.startswith(want.split(":")[0] + ":")))
-    r.check("the rows come in the table's order", sentences == expected)
+    r.check("the rows come in the table's order",
+            [s.split(";")[0] for s in sentences] == expected)
 
     descriptions = {row: None for row, _, _ in EXPECTED_RESULTS}
+    costs = {}
     for node in by_role(results, pyatspi.ROLE_LABEL):
         match = RESULT_SENTENCE.match(name_of(node) or "")
         if match and match.group(1) in descriptions:
+            costs[match.group(1)] = match.group(4)
             try:
                 descriptions[match.group(1)] = node.description
             except Exception:
@@ -422,6 +426,11 @@ def step_results(r, app):
     for row, want in EXPECTED_NEXT_SCORES:
         r.check(f"the {row} row is described as \"{want}\"", descriptions[row] == want,
                 f"it is described as {descriptions[row]!r}")
+    spoken = [row for row, cost in costs.items()
+              if descriptions[row] and cost == descriptions[row][0].lower() + descriptions[row][1:]]
+    r.check("every row's name ends with the cost its description tells", len(spoken) == 12,
+            "names and descriptions: " + "; ".join(f"{row}: {costs.get(row)!r} / {d!r}"
+                                                    for row, d in descriptions.items()))
 
     bars = by_role(results, pyatspi.ROLE_PROGRESS_BAR)
     r.check("twelve bars have the role progress bar", len(bars) == 12, f"found {len(bars)}")

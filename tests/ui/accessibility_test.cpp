@@ -66,9 +66,10 @@ TEST_F(AccessibilityTest, ResultRowsReadAsSentencesAndBarsCarryTheirPercent) {
   sheet.Recount(TestId::English);
   WhenModalOpens([](QWidget* results) {
     EXPECT_EQ(Name(Child<QWidget>(results, "Label2")),
-              "English: scale score 2, 1 percent at or below");
+              "English: scale score 2, 1 percent at or below; 2 more correct answers give 3");
     EXPECT_EQ(Name(Child<QWidget>(results, "Label13")),
-              "Composite: scale score 2, 1 percent at or below");
+              "Composite: scale score 2, 1 percent at or below; 2 more correct answers in "
+              "Mathematics, Reading or Science Reasoning: a Composite of 3");
     QAccessibleInterface* bar = Accessible(Child<QWidget>(results, "pctPBar_6"));
     EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
     EXPECT_EQ(bar->text(QAccessible::Name), "Plane Geometry/Trigonometry");

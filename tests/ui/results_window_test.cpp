@@ -169,6 +169,11 @@ TEST_F(ResultsWindowTest, EachCaptionTellsWhatItsNextScoreCostsToScreenReadersTo
     EXPECT_EQ(tips, expected);
     EXPECT_EQ(descriptions, expected);
     EXPECT_EQ(Captions(results)[11]->text(), "Composite");
+    // Read in the flow of the table, the name carries the cost as well.
+    EXPECT_EQ(Captions(results)[0]->accessibleName(),
+              "English: scale score 36, 99 percent at or below; no higher score");
+    EXPECT_EQ(Captions(results)[3]->accessibleName(),
+              "Mathematics: scale score 2, 1 percent at or below; 1 more correct answer gives 4");
   });
 }
 

@@ -21,7 +21,7 @@ from check_tree import (Bail, by_name, by_role, children, describe, find_app,  #
 SECTIONS = ["Check English", "Check Math", "Check Reading", "Check Science"]
 EXIT_TIMEOUT = 5.0
 # Two Usage/Mechanics questions right lift English off its lowest score of 1.
-ENGLISH_ROW = "English: scale score 2, 1 percent at or below"
+ENGLISH_ROW = "English: scale score 2, 1 percent at or below; 2 more correct answers give 3"
 
 
 def act(acc, action_name):
