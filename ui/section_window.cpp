@@ -58,7 +58,8 @@ SectionWindow::SectionWindow(const SectionConfig& config, ScoreSheet& sheet)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       config_(config),
-      sheet_(sheet) {
+      sheet_(sheet),
+      unticked_red_(platform::ReadableRed(palette().color(QPalette::Window))) {
   setObjectName(config.name);
   setWindowTitle(config.caption);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -155,16 +156,14 @@ void SectionWindow::ShowTickStyle(QCheckBox& box, bool ticked) {
   font.setBold(!ticked);
   box.setFont(font);
   QPalette palette;
-  if (!ticked) {
-    palette.setColor(QPalette::WindowText,
-                     platform::ReadableRed(this->palette().color(QPalette::Window)));
-  }
+  if (!ticked) palette.setColor(QPalette::WindowText, unticked_red_);
   box.setPalette(palette);
 }
 
 void SectionWindow::changeEvent(QEvent* event) {
   // A desktop theme may swap the palette while the window is open; the red must follow it.
   if (event->type() == QEvent::PaletteChange) {
+    unticked_red_ = platform::ReadableRed(palette().color(QPalette::Window));
     for (QCheckBox* box : questions_) ShowTickStyle(*box, box->isChecked());
   }
   QDialog::changeEvent(event);

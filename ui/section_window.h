@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <vector>
 
@@ -37,6 +38,7 @@ class SectionWindow final : public QDialog {
   ScoreSheet& sheet_;
   std::vector<QCheckBox*> questions_;  // chkQuestion: question q is element q - 1
   std::vector<QLabel*> counts_;        // in the order of config_.count_rows
+  QColor unticked_red_;                // readable on the window's palette, kept until it changes
 };
 
 }  // namespace vantor

@@ -110,6 +110,25 @@ TEST_F(SectionWindowTest, UntickedQuestionsAreDrawnRedAndTickedOnesNot) {
   EXPECT_EQ(red_pixels(Box(english, 2)), 0);
 }
 
+// The window works out its red once per palette: a tick or untick after the desktop has changed
+// palette, to dark and back to light, must use the red of the palette now in use.
+TEST_F(SectionWindowTest, TicksAfterAPaletteChangeTakeTheColoursOfTheNewPalette) {
+  QWidget* english = Open("cmdCheckEnglish", "frmEnglish");
+  QCheckBox* first = Box(english, 1);
+  const auto tick_and_untick = [first](const char* palette) {
+    SCOPED_TRACE(palette);
+    QTest::mouseClick(first, Qt::LeftButton);
+    testing::ExpectTickStyle(*first, true);
+    QTest::mouseClick(first, Qt::LeftButton);
+    testing::ExpectTickStyle(*first, false);
+  };
+  {
+    const testing::ThemeChange dark(QApplication::font(), testing::DarkPalette());
+    tick_and_untick("dark");
+  }
+  tick_and_untick("light again");
+}
+
 TEST_F(SectionWindowTest, KeyboardTicksWithSpaceEnterClosesWithoutLossAndEscDoesNothing) {
   QPointer<QWidget> math = Open("cmdCheckMath", "frmMath");
   ASSERT_TRUE(QTest::qWaitForWindowActive(math));
