@@ -26,6 +26,8 @@ std::string QuestionRanges(char prefix, const std::vector<int>& questions) {
   for (std::size_t i = 0; i < questions.size();) {
     std::size_t last = i;
     while (last + 1 < questions.size() && questions[last + 1] == questions[last] + 1) ++last;
+    // Two questions in a row read better as two than as a range.
+    if (last == i + 1) last = i;
     std::string range = prefix + std::to_string(questions[i]);
     if (last > i) range += std::string(" to ") + prefix + std::to_string(questions[last]);
     ranges.push_back(std::move(range));
