@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "core/evaluation.h"
 #include "core/next_score.h"
 #include "core/norms_tables.h"
 #include "core/score_report.h"
@@ -33,6 +34,16 @@ void BM_NextScores(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NextScores)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The whole results table of one sheet: what vantor-score asks for every sheet of a class.
+void BM_Evaluate(benchmark::State& state) {
+  const ScoreSheet sheet = HalfTickedSheet();
+  for (auto _ : state) {
+    Evaluation rows = Evaluate(sheet.counters());
+    benchmark::DoNotOptimize(rows);
+  }
+}
+BENCHMARK(BM_Evaluate)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_RecountEnglish(benchmark::State& state) {
   ScoreSheet sheet = HalfTickedSheet();

@@ -1,6 +1,5 @@
 #include "core/score_report.h"
 
-#include <cmath>
 
 #include "core/scale_tables.h"
 
@@ -60,10 +59,10 @@ ScoreReport BuildScoreReport(const CorrectCounters& c) {
 
 std::int16_t ComputeComposite(std::int16_t english, std::int16_t math, std::int16_t reading,
                               std::int16_t science) {
-  const auto sum = static_cast<std::int16_t>(english + math + reading + science);
-  const double mean = sum / 4.0;
+  const int sum = english + math + reading + science;
   // The mean ends in .0, .25, .5 or .75; a half goes up, as a student reading a score expects.
-  return static_cast<std::int16_t>(std::floor(mean + 0.5));
+  // In whole numbers, for a sum that is never negative: floor(sum / 4 + 1/2).
+  return static_cast<std::int16_t>((sum + 2) / 4);
 }
 
 std::int16_t ScoreOf(const ScoreReport& report, ReportRow row) {

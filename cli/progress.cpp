@@ -1,0 +1,39 @@
+#include "cli/progress.h"
+
+#include <unistd.h>
+
+#include <string>
+
+namespace vantor::cli {
+namespace {
+
+constexpr auto kQuiet = std::chrono::milliseconds(500);
+constexpr auto kRedraw = std::chrono::milliseconds(100);
+constexpr std::uint64_t kCallsPerClockLook = 256;
+constexpr std::string_view kBlankLine = "\r                                                  \r";
+
+}  // namespace
+
+Progress::Progress(int fd, std::uint64_t total_bytes)
+    : fd_(fd), terminal_(isatty(fd) == 1), total_bytes_(total_bytes) {}
+
+void Progress::Update(std::uint64_t bytes, std::uint64_t sheets) {
+  if (!terminal_ || ++calls_ % kCallsPerClockLook != 0) return;
+  const Clock::time_point now = Clock::now();
+  if (now - start_ < kQuiet || now - shown_at_ < kRedraw) return;
+  std::string line = "\rvantor-score: " + std::to_string(sheets) + " sheets";
+  if (total_bytes_ > 0 && bytes <= total_bytes_) {
+    line += ", " + std::to_string(bytes * 100 / total_bytes_) + "%";
+  }
+  line += ' ';
+  // Progress is a courtesy: a terminal that cannot take it changes nothing.
+  if (write(fd_, line.data(), line.size()) > 0) shown_ = true;
+  shown_at_ = now;
+}
+
+void Progress::Clear() {
+  if (!shown_) return;
+  if (write(fd_, kBlankLine.data(), kBlankLine.size()) > 0) shown_ = false;
+}
+
+}  // namespace vantor::cli

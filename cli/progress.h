@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace vantor::cli {
+
+// How far a long run has got, on one line of a terminal: shown only when the run has lasted
+// half a second, and never when the stream is not a terminal, so that logs and pipes stay clean.
+class Progress {
+ public:
+  // `total_bytes` is the size of the input, or 0 where it is not known (a pipe).
+  Progress(int fd, std::uint64_t total_bytes);
+  ~Progress() { Clear(); }
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
+
+  // Cheap enough for every sheet: it looks at the clock only now and then.
+  void Update(std::uint64_t bytes, std::uint64_t sheets);
+  // Takes the line away again, before messages or at the end.
+  void Clear();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  int fd_;
+  bool terminal_;
+  std::uint64_t total_bytes_;
+  std::uint64_t calls_ = 0;
+  Clock::time_point start_ = Clock::now();
+  Clock::time_point shown_at_{};
+  bool shown_ = false;
+};
+
+}  // namespace vantor::cli
