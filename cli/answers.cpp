@@ -220,6 +220,9 @@ Verdict AnswerJudge::CharacterVerdict(TestId test, int question, std::string_vie
   if (IsOmission(answer)) return Verdict::Omitted;
   const char read = Read(test, question, answer, fault);
   if (read == '\0') return Verdict::Invalid;
+  // Nothing can be judged against a key letter the form leaves open: any one answer counts, as
+  // a student ticking it in the window would count it.
+  if (KeyIsOpen(test, question)) return Verdict::Correct;
   return read == At(test, question).key ? Verdict::Correct : Verdict::Wrong;
 }
 

@@ -26,6 +26,7 @@ constexpr std::string_view kMath =
     "DGCFCFDKAF";  // 51-60
 
 // Question 19's letter is missing from the printed key; C keeps it among the odd letters.
+constexpr int kOpenReadingQuestion = 19;
 constexpr std::string_view kReading =
     "AGCHDGDFAG"  //  1-10
     "BHDFBGDHCJ"  // 11-20
@@ -48,6 +49,10 @@ std::string_view AnswerKey(TestId test) {
     case TestId::Science: return kScience;
   }
   throw std::logic_error("unknown test");
+}
+
+bool KeyIsOpen(TestId test, int question) {
+  return test == TestId::Reading && question == kOpenReadingQuestion;
 }
 
 std::string QuestionCaption(TestId test, int question) {
