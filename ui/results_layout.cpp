@@ -1,5 +1,6 @@
 #include "ui/results_layout.h"
 
+#include "core/next_score.h"
 #include "platform/fonts.h"
 
 namespace vantor::results_layout {
@@ -9,6 +10,8 @@ constexpr double kBarLeft = 4200;
 constexpr double kBarWidth = 1492;  // the whole track: 100%
 
 }  // namespace
+
+QString TestCaption(TestId test) { return kRows[Index(RowOf(test))].caption; }
 
 QFont HeaderFont() { return platform::DesignFont(platform::kSmallPoints, true); }
 

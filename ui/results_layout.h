@@ -6,6 +6,7 @@
 
 #include "core/evaluation.h"
 #include "core/report_row.h"
+#include "core/test_id.h"
 #include "platform/twips.h"
 
 // The results table as designed, in twips: what the window builds its controls from and what
@@ -75,6 +76,9 @@ static_assert(NamesRowsInOrder(kRows, &RowSpec::row));
 // Where a row's scale score and percent begin.
 inline constexpr double kScaleLeft = 2520;
 inline constexpr double kPercentLeft = 3720;
+
+// A test's name as its row's caption gives it: "Science Reasoning".
+QString TestCaption(TestId test);
 
 QFont HeaderFont();
 QFont FontOf(RowFont font);

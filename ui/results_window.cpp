@@ -34,7 +34,7 @@ QString TestList(const std::vector<TestId>& tests) {
   QString list;
   for (std::size_t i = 0; i < tests.size(); ++i) {
     if (i > 0) list += i + 1 == tests.size() ? " or " : ", ";
-    list += kRows[Index(RowOf(tests[i]))].caption;
+    list += TestCaption(tests[i]);
   }
   return list;
 }

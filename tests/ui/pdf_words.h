@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
+#include <string>
 #include <vector>
 
 namespace vantor::testing {
@@ -26,6 +28,35 @@ inline std::vector<PdfWord> ParseWords(const QString& xhtml) {
                                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
   }
   return words;
+}
+
+inline std::vector<QString> TextsOf(const std::vector<PdfWord>& words) {
+  std::vector<QString> texts;
+  for (const PdfWord& word : words) texts.push_back(word.text);
+  return texts;
+}
+
+// The same words in the same order, each box within a point of where `expected` has it once
+// moved by `offset`.
+inline void ExpectWordsWithinAPoint(const std::vector<PdfWord>& words,
+                                    const std::vector<PdfWord>& expected, QPointF offset = {}) {
+  ASSERT_EQ(TextsOf(words), TextsOf(expected));
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const QRectF& got = words[i].box;
+    const QRectF want = expected[i].box.translated(offset);
+    SCOPED_TRACE(expected[i].text.toStdString() + " #" + std::to_string(i));
+    EXPECT_NEAR(got.left(), want.left(), 1.0);
+    EXPECT_NEAR(got.top(), want.top(), 1.0);
+    EXPECT_NEAR(got.right(), want.right(), 1.0);
+    EXPECT_NEAR(got.bottom(), want.bottom(), 1.0);
+  }
+}
+
+// The words of a -bbox XHTML file kept as test data.
+inline std::vector<PdfWord> WordsOfFile(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString() << " missing";
+  return ParseWords(QString::fromUtf8(file.readAll()));
 }
 
 // What pdftotext prints for the PDF file at `path` with `options`.
