@@ -193,19 +193,15 @@ TEST(StudentReport, KeepsALongIdOnThePage) {
 }
 
 // Two threads write reports at once while the application lives in the main thread, and each
-// gets its own page, as the main thread would have drawn it.
+// gets its own page, as the main thread draws it. The threads draw first, so that they are the
+// first to look up the fonts, the fallback face for Arabic among them.
 TEST(StudentReport, TwoThreadsWriteReportsAtOnce) {
   struct Sheet {
     QString id;
     CorrectCounters counters;
   };
-  const Sheet sheets[] = {{"first-student", testing::kVariedCounters}, {"second-student", {}}};
-  QStringList expected;
-  for (const Sheet& sheet : sheets) {
-    expected << Report(StudentReportPdf(sheet.id, Evaluate(sheet.counters), SomeQuestions(),
-                                        QPageSize(QPageSize::A4)))
-                    .Text();
-  }
+  const Sheet sheets[] = {{"first-student", testing::kVariedCounters},
+                          {QString::fromUtf8("طالب"), {}}};
   constexpr int kPagesEach = 20;
   std::array<std::vector<QByteArray>, 2> pages;
   std::latch start(2);
@@ -221,9 +217,13 @@ TEST(StudentReport, TwoThreadsWriteReportsAtOnce) {
   }
   for (std::thread& thread : threads) thread.join();
   for (std::size_t t = 0; t < 2; ++t) {
+    const QString expected = Report(StudentReportPdf(sheets[t].id, Evaluate(sheets[t].counters),
+                                                     SomeQuestions(), QPageSize(QPageSize::A4)))
+                                 .Text();
+    EXPECT_TRUE(expected.normalized(QString::NormalizationForm_KC).contains(sheets[t].id));
     ASSERT_EQ(pages[t].size(), std::size_t{kPagesEach});
     for (const QByteArray& pdf : pages[t]) {
-      EXPECT_EQ(Report(pdf).Text(), expected[t]) << "thread " << t;
+      EXPECT_EQ(Report(pdf).Text(), expected) << "thread " << t;
     }
   }
 }
