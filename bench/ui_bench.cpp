@@ -3,14 +3,23 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
+#include "core/evaluation.h"
+#include "core/missed_questions.h"
 #include "core/score_sheet.h"
 #include "platform/application.h"
 #include "platform/printing.h"
 #include "ui/results_window.h"
 #include "ui/section_config.h"
 #include "ui/section_window.h"
+#include "ui/student_report.h"
 
 namespace vantor {
 namespace {
@@ -57,6 +66,70 @@ void BM_OpenResults(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenResults)->Unit(benchmark::kMillisecond);
+
+// A printer dialog that chooses a PDF file at once, as a user printing to a file does.
+class PdfFilePrinting final : public platform::PrintService {
+ public:
+  PdfFilePrinting() {
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setOutputFileName(folder_.filePath("results.pdf"));
+  }
+  QPrinter* ChoosePrinter(QWidget*, const QString&) override { return &printer_; }
+  void WarnNotPrinted(QWidget*, const QString&, const QString&) override { failed = true; }
+
+  bool failed = false;
+
+ private:
+  QTemporaryDir folder_;
+  QPrinter printer_{QPrinter::HighResolution};
+};
+
+// Print from the results window into a PDF file: the page painted, written and closed.
+void BM_PrintResultsToPdfFile(benchmark::State& state) {
+  ScoreSheet sheet = EveryQuestionTicked();
+  PdfFilePrinting printing;
+  std::unique_ptr<ResultsWindow> window(ResultsWindow::Load(sheet, printing));
+  auto* print = window->findChild<QPushButton*>("cmdPrint");
+  for (auto _ : state) print->click();
+  if (printing.failed) state.SkipWithError("the page was not printed");
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PrintResultsToPdfFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+QByteArray SampleStudentReport() {
+  static const Evaluation results = Evaluate(EveryQuestionTicked().counters());
+  static const MissedQuestions questions = [] {
+    MissedQuestions some;
+    some.missed[0] = {3, 7, 12, 18, 25, 31, 44, 52, 60, 71};
+    some.omitted[1] = {58, 59, 60};
+    return some;
+  }();
+  return StudentReportPdf("S-1042", results, questions, QPageSize(QPageSize::A4));
+}
+
+// One student's page as PDF, as the command-line scorer writes it for each sheet.
+void BM_StudentReportPdf(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(SampleStudentReport());
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StudentReportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A class of 1,000 sheets drawn on as many threads as the argument, each taking the next page.
+void BM_ThousandStudentReports(benchmark::State& state) {
+  constexpr int kPages = 1000;
+  for (auto _ : state) {
+    std::atomic<int> next = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < state.range(0); ++t) {
+      threads.emplace_back([&next] {
+        while (next++ < kPages) benchmark::DoNotOptimize(SampleStudentReport());
+      });
+    }
+    for (std::thread& thread : threads) thread.join();
+  }
+  state.SetItemsProcessed(state.iterations() * kPages);
+}
+BENCHMARK(BM_ThousandStudentReports)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace vantor

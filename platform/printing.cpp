@@ -3,8 +3,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFrame>
-#include <QLabel>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPainter>
@@ -13,42 +11,8 @@
 #include <QPrinter>
 
 #include "platform/print_job.h"
-#include "platform/twips.h"
 
 namespace vantor::platform {
-namespace {
-
-// Draws one control and then its children, which lie above it, in device units.
-void PaintControl(QPainter& painter, const QWidget& content, const QWidget& control,
-                  double scale) {
-  const QRectF area(QPointF(control.mapTo(&content, QPoint(0, 0))) * scale,
-                    QSizeF(control.size()) * scale);
-  if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-    painter.setFont(label->font());
-    // Paper is white whatever the screen shows: text is black.
-    painter.setPen(Qt::black);
-    painter.drawText(area, static_cast<int>(label->alignment()) | Qt::TextDontClip,
-                     label->text());
-  } else if (const auto* box = qobject_cast<const QFrame*>(&control);
-             box && box->autoFillBackground()) {
-    // A line takes the screen's text colour, which is black on paper; tracks and bars keep theirs.
-    const bool line = box->backgroundRole() == QPalette::WindowText;
-    painter.fillRect(area, line ? QColor(Qt::black) : box->palette().color(QPalette::Window));
-    if (box->frameShape() == QFrame::Box) {
-      const double pen_width = box->lineWidth() * scale;
-      painter.setPen(QPen(Qt::black, pen_width));
-      painter.setBrush(Qt::NoBrush);
-      const double inset = pen_width / 2;
-      painter.drawRect(area.adjusted(inset, inset, -inset, -inset));
-    }
-  }
-  for (const QObject* child : control.children()) {
-    const auto* widget = qobject_cast<const QWidget*>(child);
-    if (widget && !widget->isHidden()) PaintControl(painter, content, *widget, scale);
-  }
-}
-
-}  // namespace
 
 QtPrintService::QtPrintService() = default;
 
@@ -74,7 +38,7 @@ constexpr char kJobTitle[] = "Vantor results";
 
 // One page as PDF, laid out for the page and resolution chosen in the printer dialog; empty
 // when it could not be drawn.
-QByteArray RenderPdf(const QWidget& content, const QPrinter& printer, const QString& title) {
+QByteArray RenderPdf(const PagePainter& paint, const QPrinter& printer, const QString& title) {
   QByteArray pdf;
   QBuffer buffer(&pdf);
   if (!buffer.open(QIODevice::WriteOnly)) return {};
@@ -85,12 +49,7 @@ QByteArray RenderPdf(const QWidget& content, const QPrinter& printer, const QStr
   writer.setResolution(printer.resolution());
   QPainter painter;
   if (!painter.begin(&writer)) return {};
-  // Screen pixels to printer dots: the screen lays twips out at LogicalDpi.
-  const double scale = writer.resolution() / LogicalDpi();
-  for (const QObject* child : content.children()) {
-    const auto* widget = qobject_cast<const QWidget*>(child);
-    if (widget && !widget->isHidden()) PaintControl(painter, content, *widget, scale);
-  }
+  paint(painter);
   if (!painter.end()) return {};
   return pdf;
 }
@@ -115,8 +74,8 @@ bool SubmitPdfJob(const QByteArray& pdf, const QPrinter& printer, const QString&
 
 }  // namespace
 
-bool PrintContents(const QWidget& content, const QPrinter& printer) {
-  const QByteArray pdf = RenderPdf(content, printer, kJobTitle);
+bool PrintPage(const PagePainter& paint, const QPrinter& printer) {
+  const QByteArray pdf = RenderPdf(paint, printer, kJobTitle);
   if (pdf.isEmpty()) return false;
   // Qt's own print path does not report a job the server refused, so the page goes to the
   // server, or into the chosen file, by our own hand.

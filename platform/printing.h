@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -37,10 +39,13 @@ class QtPrintService final : public PrintService {
   std::unique_ptr<QPrinter> printer_;
 };
 
-// Prints what `content` shows, as vector text and shapes at its physical size (twips are
-// 1/1440 inch), at the top-left of the printable area of one page, on the queue or into the file
-// chosen for `printer`. False unless the print server took the whole job or the file holds the
-// whole page.
-bool PrintContents(const QWidget& content, const QPrinter& printer);
+// Draws a page on a painter whose origin is the top-left of the printable area and whose device
+// has the printer's resolution.
+using PagePainter = std::function<void(QPainter&)>;
+
+// Prints the one page that `paint` draws, as vector text and shapes, on the queue or into the
+// file chosen for `printer`. False unless the print server took the whole job or the file holds
+// the whole page.
+bool PrintPage(const PagePainter& paint, const QPrinter& printer);
 
 }  // namespace vantor::platform

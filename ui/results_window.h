@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 
+#include "core/evaluation.h"
 #include "core/report_row.h"
 
 class QLabel;
@@ -34,7 +35,7 @@ class ResultsWindow final : public QDialog {
   void Print();
 
   platform::PrintService& printing_;
-  QWidget* table_ = nullptr;  // Picture1: everything that is printed
+  Evaluation results_;  // what the table shows, and what Print paints
   // One per results row, in ReportRow order.
   std::array<QLabel*, kReportRows.size()> scale_scores_{};  // lblSS
   std::array<QLabel*, kReportRows.size()> percents_{};      // lblPAB
