@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "cli/diagnostics.h"
 #include "cli/output_file.h"
 #include "cli/progress.h"
+#include "cli/report_pages.h"
 #include "cli/score_output.h"
 #include "cli/sheet_file.h"
 
@@ -28,7 +31,9 @@ constexpr int kBadUsage = 2;
 // Output is handed on in pieces of this size, so that memory stays the same for any class.
 constexpr std::size_t kOutputPiece = std::size_t{1} << 20;
 
-constexpr char kUsage[] = "Usage: vantor-score [--format csv|json] [-o FILE] [--same-letters] [FILE]\n";
+constexpr char kUsage[] =
+    "Usage: vantor-score [--format csv|json] [-o FILE] [--same-letters]\n"
+    "                    [--pdf DIR [--paper a4|letter]] [FILE]\n";
 
 constexpr char kHelp[] =
     "Scores a class: reads a CSV file of answer sheets (FILE, or standard input without it or\n"
@@ -41,6 +46,8 @@ constexpr char kHelp[] =
     "                     every sheet has been scored\n"
     "  --same-letters     the sheets write A, B, C, D (and E) on every question; read them as\n"
     "                     F, G, H, J (and K) on even-numbered questions\n"
+    "  --pdf DIR          also write one PDF report per sheet into DIR, named after its id\n"
+    "  --paper a4|letter  the reports' paper; without it, the one the system's locale uses\n"
     "  -h, --help         show this help and end\n"
     "  --version          show the version and end\n"
     "\n"
@@ -57,6 +64,8 @@ struct Options {
   LetterScheme letters = LetterScheme::Form;
   std::string input = "-";
   std::string output = "-";
+  std::optional<std::string> reports;  // the folder of --pdf
+  std::optional<Paper> paper;
 };
 
 int UsageError(const std::string& message) {
@@ -67,11 +76,13 @@ int UsageError(const std::string& message) {
 
 // Parses the command line; an exit status where the run ends here.
 std::optional<int> ParseOptions(int argc, char* argv[], Options& options) {
-  enum { kFormat = 256, kSameLetters, kVersion };
+  enum { kFormat = 256, kSameLetters, kVersion, kPdf, kPaper };
   const option long_options[] = {
       {"format", required_argument, nullptr, kFormat},
       {"output", required_argument, nullptr, 'o'},
       {"same-letters", no_argument, nullptr, kSameLetters},
+      {"pdf", required_argument, nullptr, kPdf},
+      {"paper", required_argument, nullptr, kPaper},
       {"help", no_argument, nullptr, 'h'},
       {"version", no_argument, nullptr, kVersion},
       {nullptr, 0, nullptr, 0},
@@ -93,6 +104,16 @@ std::optional<int> ParseOptions(int argc, char* argv[], Options& options) {
         break;
       case 'o': options.output = optarg; break;
       case kSameLetters: options.letters = LetterScheme::Same; break;
+      case kPdf: options.reports = optarg; break;
+      case kPaper:
+        if (std::strcmp(optarg, "a4") == 0) {
+          options.paper = Paper::A4;
+        } else if (std::strcmp(optarg, "letter") == 0) {
+          options.paper = Paper::Letter;
+        } else {
+          return UsageError(std::string("unknown paper '") + optarg + "'; use a4 or letter");
+        }
+        break;
       case 'h': std::fputs(kUsage, stdout); std::fputs(kHelp, stdout); return 0;
       case kVersion: std::puts("vantor-score " VANTOR_VERSION); return 0;
       case ':':
@@ -106,6 +127,7 @@ std::optional<int> ParseOptions(int argc, char* argv[], Options& options) {
     return UsageError("one input file at most, not " + std::to_string(operands));
   }
   if (operands == 1) options.input = argv[optind];
+  if (options.paper && !options.reports) return UsageError("--paper goes with --pdf");
   return std::nullopt;
 }
 
@@ -138,18 +160,28 @@ int Score(const Options& options) {
   SheetFile sheets(csv, options.letters, diagnostics);
   const auto writer = MakeScoreWriter(options.format);
   std::string text;
+  std::unique_ptr<ReportPages> reports;
+  std::string report_error;
+  if (options.reports) {
+    reports = OpenReportPages(*options.reports, options.paper, report_error);
+    if (!reports) throw std::runtime_error(report_error);
+  }
   Progress progress(STDERR_FILENO, size);
 
   if (sheets.ReadHeader()) {
     writer->Begin(text);
     ScoredSheet sheet;
     for (SheetFile::Status status; (status = sheets.Next(sheet)) != SheetFile::Status::End;) {
-      progress.Update(csv.bytes_read(), sheets.sheets());
+      progress.Update(csv.bytes_read(), sheets.sheets(), reports ? reports->pages() : 0);
       if (status != SheetFile::Status::Scored) continue;
       writer->Add(sheet, text);
       if (text.size() >= kOutputPiece) {
         output.Write(text);
         text.clear();
+      }
+      // After a fault no report will be kept, so none is drawn.
+      if (reports && diagnostics.empty() && !reports->Add(sheet, sheets.sheets(), report_error)) {
+        throw std::runtime_error(report_error);
       }
     }
     writer->End(text);
@@ -163,6 +195,8 @@ int Score(const Options& options) {
     return kBadInput;
   }
   output.Write(text);
+  // The reports first: the scores appear only once everything else is in place.
+  if (reports && !reports->Publish(report_error)) throw std::runtime_error(report_error);
   output.Commit();
   return 0;
 }

@@ -15,8 +15,9 @@ class Progress {
   Progress(const Progress&) = delete;
   Progress& operator=(const Progress&) = delete;
 
-  // Cheap enough for every sheet: it looks at the clock only now and then.
-  void Update(std::uint64_t bytes, std::uint64_t sheets);
+  // Cheap enough for every sheet: it looks at the clock only now and then. `pages` counts the
+  // reports drawn, where there are any.
+  void Update(std::uint64_t bytes, std::uint64_t sheets, std::uint64_t pages = 0);
   // Takes the line away again, before messages or at the end.
   void Clear();
 

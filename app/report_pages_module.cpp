@@ -1,0 +1,118 @@
+// The module behind vantor-score --pdf: draws each sheet's report with the window toolkit.
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPageSize>
+#include <algorithm>
+#include <deque>
+#include <future>
+#include <thread>
+
+#include "cli/report_pages.h"
+#include "platform/report_folder.h"
+#include "ui/student_report.h"
+
+namespace vantor {
+namespace {
+
+// A program without a display draws on the offscreen platform. Qt's own remarks (a missing
+// runtime folder, say) are no business of a command-line user's; its faults still show.
+void StartToolkit() {
+  if (QGuiApplication::instance() != nullptr) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+      std::fprintf(stderr, "vantor-score: %s\n", qPrintable(message));
+    }
+  });
+  static int argc = 1;
+  static char name[] = "vantor-score";
+  static char* argv[] = {name, nullptr};
+  new QGuiApplication(argc, argv);  // lives as long as the program
+}
+
+QPageSize PageSizeOf(std::optional<cli::Paper> paper) {
+  if (!paper) {
+    paper = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? cli::Paper::Letter
+                                                                             : cli::Paper::A4;
+  }
+  return QPageSize(*paper == cli::Paper::Letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+class PdfReportPages final : public cli::ReportPages {
+ public:
+  PdfReportPages(std::unique_ptr<platform::ReportFolder> folder, QPageSize paper)
+      : folder_(std::move(folder)), paper_(std::move(paper)) {}
+
+  ~PdfReportPages() override {
+    // Pages still being drawn must finish before the folder takes their files away.
+    for (Drawing& drawing : drawing_) drawing.pdf.wait();
+  }
+
+  bool Add(const cli::ScoredSheet& sheet, std::uint64_t number, std::string& error) override {
+    const QString id = QString::fromStdString(sheet.id);
+    // Named in input order, so that the first of two alike ids keeps the plain name.
+    const QString name = folder_->Claim(id, static_cast<long long>(number));
+    drawing_.push_back({name, std::async(std::launch::async, [this, id, sheet] {
+                          return StudentReportPdf(id, sheet.results, sheet.questions, paper_);
+                        })});
+    return drawing_.size() < kDrawingAtOnce || HoldOldest(error);
+  }
+
+  bool Publish(std::string& error) override {
+    while (!drawing_.empty()) {
+      if (!HoldOldest(error)) return false;
+    }
+    QString why;
+    if (!folder_->Publish(why)) {
+      error = why.toStdString();
+      return false;
+    }
+    return true;
+  }
+
+  [[nodiscard]] std::uint64_t pages() const override { return held_; }
+
+ private:
+  struct Drawing {
+    QString name;
+    std::future<QByteArray> pdf;
+  };
+
+  bool HoldOldest(std::string& error) {
+    Drawing drawing = std::move(drawing_.front());
+    drawing_.pop_front();
+    const QByteArray pdf = drawing.pdf.get();
+    QString why;
+    if (pdf.isEmpty()) {
+      why = QString("cannot draw the report %1.pdf").arg(drawing.name);
+    } else if (folder_->Hold(drawing.name, pdf, why)) {
+      ++held_;
+      return true;
+    }
+    error = why.toStdString();
+    return false;
+  }
+
+  // Every core draws, and a few pages wait their turn to be written, so memory stays small.
+  const std::size_t kDrawingAtOnce = 2 * std::max(1u, std::thread::hardware_concurrency());
+
+  std::unique_ptr<platform::ReportFolder> folder_;
+  const QPageSize paper_;
+  std::deque<Drawing> drawing_;
+  std::uint64_t held_ = 0;
+};
+
+}  // namespace
+}  // namespace vantor
+
+extern "C" Q_DECL_EXPORT vantor::cli::ReportPages* vantor_open_report_pages(
+    const std::string& folder, std::optional<vantor::cli::Paper> paper, std::string& error) {
+  vantor::StartToolkit();
+  QString why;
+  auto opened = vantor::platform::ReportFolder::Open(QString::fromStdString(folder), why);
+  if (opened == nullptr) {
+    error = why.toStdString();
+    return nullptr;
+  }
+  return new vantor::PdfReportPages(std::move(opened), vantor::PageSizeOf(paper));
+}
