@@ -2,10 +2,10 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPageSize>
-#include <algorithm>
+#include <QThreadPool>
 #include <deque>
 #include <future>
-#include <thread>
+#include <memory>
 
 #include "cli/report_pages.h"
 #include "platform/report_folder.h"
@@ -52,9 +52,12 @@ class PdfReportPages final : public cli::ReportPages {
     const QString id = QString::fromStdString(sheet.id);
     // Named in input order, so that the first of two alike ids keeps the plain name.
     const QString name = folder_->Claim(id, static_cast<long long>(number));
-    drawing_.push_back({name, std::async(std::launch::async, [this, id, sheet] {
-                          return StudentReportPdf(id, sheet.results, sheet.questions, paper_);
-                        })});
+    auto draw = std::make_shared<std::packaged_task<QByteArray()>>([this, id, sheet] {
+      return StudentReportPdf(id, sheet.results, sheet.questions, paper_);
+    });
+    drawing_.push_back({name, draw->get_future()});
+    // The pool's threads live on from page to page, and so do the fonts each has loaded.
+    QThreadPool::globalInstance()->start([draw] { (*draw)(); });
     return drawing_.size() < kDrawingAtOnce || HoldOldest(error);
   }
 
@@ -94,7 +97,8 @@ class PdfReportPages final : public cli::ReportPages {
   }
 
   // Every core draws, and a few pages wait their turn to be written, so memory stays small.
-  const std::size_t kDrawingAtOnce = 2 * std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t kDrawingAtOnce =
+      2 * static_cast<std::size_t>(QThreadPool::globalInstance()->maxThreadCount());
 
   std::unique_ptr<platform::ReportFolder> folder_;
   const QPageSize paper_;

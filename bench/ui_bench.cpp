@@ -6,10 +6,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <atomic>
 #include <memory>
-#include <thread>
-#include <vector>
 
 #include "core/evaluation.h"
 #include "core/missed_questions.h"
@@ -113,23 +110,6 @@ void BM_StudentReportPdf(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_StudentReportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// A class of 1,000 sheets drawn on as many threads as the argument, each taking the next page.
-void BM_ThousandStudentReports(benchmark::State& state) {
-  constexpr int kPages = 1000;
-  for (auto _ : state) {
-    std::atomic<int> next = 0;
-    std::vector<std::thread> threads;
-    for (int t = 0; t < state.range(0); ++t) {
-      threads.emplace_back([&next] {
-        while (next++ < kPages) benchmark::DoNotOptimize(SampleStudentReport());
-      });
-    }
-    for (std::thread& thread : threads) thread.join();
-  }
-  state.SetItemsProcessed(state.iterations() * kPages);
-}
-BENCHMARK(BM_ThousandStudentReports)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace vantor
