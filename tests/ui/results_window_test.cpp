@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 
 #include "core/next_score.h"
 #include "platform/twips.h"
@@ -20,26 +21,9 @@ namespace {
 
 using testing::Child;
 using testing::VisibleWindow;
-using testing::WhenModalOpens;
 
 class ResultsWindowTest : public testing::ProgramTest {
  protected:
-  // Opens the results from the main window, runs `step` while they are showing, then closes
-  // them with Esc, as `step` may already have done.
-  void WithResults(const std::function<void(QWidget* results)>& step) {
-    bool ran = false;
-    WhenModalOpens([&](QWidget* results) {
-      EXPECT_EQ(results->objectName(), "frmResults");
-      EXPECT_TRUE(QTest::qWaitForWindowActive(results));
-      step(results);
-      ran = true;
-      if (VisibleWindow("frmResults")) QTest::keyClick(results, Qt::Key_Escape);
-    });
-    Click("cmdShowResults");
-    EXPECT_TRUE(ran);
-    EXPECT_EQ(VisibleWindow("frmResults"), nullptr);
-  }
-
   static std::vector<QString> Column(QWidget* results, const char* array) {
     std::vector<QString> texts;
     for (int i = 0; i < 12; ++i) {
@@ -183,12 +167,18 @@ TEST_F(ResultsWindowTest, IsModalOverTheMainWindowWhereTheDesignPlacesIt) {
     EXPECT_EQ(results->size(), platform::ToPixels(5796, 4260));
 
     // The main window takes no input meanwhile. Clicks and keys go through the window system,
-    // as a user's would, so that modality applies to them.
-    const QWidget* english = Child<QWidget>(main_window.get(), "cmdCheckEnglish");
+    // as a user's would, so that modality applies to them. A button that took either would be
+    // pressed there and then; an access key clicks it only a moment later.
+    auto* english = Child<QPushButton>(main_window.get(), "cmdCheckEnglish");
+    auto* math = Child<QPushButton>(main_window.get(), "cmdCheckMath");
+    const QSignalSpy english_pressed(english, &QAbstractButton::pressed);
+    const QSignalSpy math_pressed(math, &QAbstractButton::pressed);
     QTest::mouseClick(main_window->windowHandle(), Qt::LeftButton, {},
                       english->mapTo(main_window.get(), english->rect().center()));
     QTest::keyClick(main_window->windowHandle(), Qt::Key_M, Qt::AltModifier);
-    QTest::qWait(200);
+    testing::DeliverPostedEvents();
+    EXPECT_EQ(english_pressed.count(), 0);
+    EXPECT_EQ(math_pressed.count(), 0);
     EXPECT_EQ(VisibleWindow("frmEnglish"), nullptr);
     EXPECT_EQ(VisibleWindow("frmMath"), nullptr);
   });
