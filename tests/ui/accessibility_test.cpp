@@ -11,7 +11,6 @@ namespace {
 
 using testing::Child;
 using testing::VisibleWindow;
-using testing::WhenModalOpens;
 
 class AccessibilityTest : public testing::ProgramTest {
  protected:
@@ -64,7 +63,7 @@ TEST_F(AccessibilityTest, ResultRowsReadAsSentencesAndBarsCarryTheirPercent) {
   sheet.SetMark(TestId::English, 1, true);
   sheet.SetMark(TestId::English, 2, true);
   sheet.Recount(TestId::English);
-  WhenModalOpens([](QWidget* results) {
+  InModalWindow([this] { Click("cmdShowResults"); }, [](QWidget* results) {
     EXPECT_EQ(Name(Child<QWidget>(results, "Label2")),
               "English: scale score 2, 1 percent at or below; 2 more correct answers give 3");
     EXPECT_EQ(Name(Child<QWidget>(results, "Label13")),
@@ -78,7 +77,6 @@ TEST_F(AccessibilityTest, ResultRowsReadAsSentencesAndBarsCarryTheirPercent) {
     EXPECT_EQ(bar->valueInterface()->maximumValue().toInt(), 100);
     results->close();
   });
-  Click("cmdShowResults");
 }
 
 TEST_F(AccessibilityTest, ASectionCanBeTickedAndTheProgramEndedFromTheKeyboardAlone) {

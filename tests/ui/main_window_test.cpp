@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
@@ -36,6 +38,26 @@ TEST_F(MainWindowTest, LookingUpAMissingControlThrowsWithItsName) {
   // Found by name but of another type counts as missing too.
   EXPECT_THROW(Child<QCheckBox>(main_window.get(), "cmdExit"), testing::MissingControl);
   EXPECT_THROW(Child<QWidget>(nullptr, "cmdExit"), testing::MissingControl);
+}
+
+// A step queued for a modal window that never opens must fail its test, and must not wait to
+// run in the next modal window, which belongs to another step or another test.
+TEST_F(MainWindowTest, AStepForAModalWindowThatNeverOpensFailsAndRunsNowhereElse) {
+  bool stray_step_ran = false;
+  ::testing::TestPartResultArray failures;
+  {
+    const ::testing::ScopedFakeTestPartResultReporter intercept(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    // A section window is modeless: the click returns with it open.
+    InModalWindow([this] { Click("cmdCheckEnglish"); },
+                  [&](QWidget*) { stray_step_ran = true; });
+  }
+  ASSERT_EQ(failures.size(), 1);
+  const std::string message = failures.GetTestPartResult(0).message();
+  EXPECT_NE(message.find("no modal window opened"), std::string::npos) << message;
+
+  WithResults([](QWidget*) {});
+  EXPECT_FALSE(stray_step_ran);
 }
 
 TEST(ProgramIcon, ComesInEverySizeATitleBarOrTaskBarAsksFor) {
@@ -156,7 +178,15 @@ TEST_F(MainWindowTest, ClosingASectionWindowLeavesTheProgramRunning) {
   Click("cmdCheckReading");
   QWidget* reading = VisibleWindow("frmReading");
   ASSERT_NE(reading, nullptr);
-  EXPECT_EQ(RunUntilTheProgramEnds([reading] { reading->close(); }, 300), -1);
+  // An end of the program that the close caused, at once or posted, comes before this one,
+  // posted after it.
+  constexpr int kStillRunning = 7;
+  EXPECT_EQ(RunUntilTheProgramEnds([reading] {
+              reading->close();
+              QMetaObject::invokeMethod(
+                  qApp, [] { QApplication::exit(kStillRunning); }, Qt::QueuedConnection);
+            }),
+            kStillRunning);
   EXPECT_TRUE(main_window->isVisible());
 }
 

@@ -209,27 +209,17 @@ class RandomActionsTest : public testing::ProgramTest {
   void ShowResults() {
     const Press press = PickPress({Press::Click, Press::Enter, Press::Space});
     Log(std::string("show results by ") + Name(press));
-    bool shown = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr || !modal->isVisible()) return;
-      poll.stop();
-      shown = true;
-      QPointer<QWidget> results = modal;
-      try {
-        WhileResultsShow(results);
-      } catch (const std::exception& missing) {
-        ADD_FAILURE() << missing.what();
-      }
-      // Whatever went wrong, the modal loop must end for the run to go on.
-      if (results) results->close();
-    });
-    poll.start(0);
-    PressButton(main_window.get(), Child<QPushButton>(main_window.get(), "cmdShowResults"),
-                Qt::Key_W, press);
-    poll.stop();
-    EXPECT_TRUE(shown) << "the results did not open as a modal window";
+    InModalWindow(
+        [&] {
+          PressButton(main_window.get(), Child<QPushButton>(main_window.get(), "cmdShowResults"),
+                      Qt::Key_W, press);
+        },
+        [this](QWidget* modal) {
+          const QPointer<QWidget> results = modal;
+          WhileResultsShow(results);
+          // Whatever went wrong, the modal loop must end for the run to go on.
+          if (results) results->close();
+        });
     EXPECT_EQ(testing::VisibleWindow("frmResults"), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

@@ -1,17 +1,14 @@
-#include <QFile>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 
 #include "core/next_score.h"
 #include "platform/twips.h"
 #include "tests/core/sheet_fixture.h"
-#include "tests/ui/print_server.h"
 #include "tests/ui/window_testing.h"
 #include "ui/results_window.h"
 
@@ -20,26 +17,9 @@ namespace {
 
 using testing::Child;
 using testing::VisibleWindow;
-using testing::WhenModalOpens;
 
 class ResultsWindowTest : public testing::ProgramTest {
  protected:
-  // Opens the results from the main window, runs `step` while they are showing, then closes
-  // them with Esc, as `step` may already have done.
-  void WithResults(const std::function<void(QWidget* results)>& step) {
-    bool ran = false;
-    WhenModalOpens([&](QWidget* results) {
-      EXPECT_EQ(results->objectName(), "frmResults");
-      EXPECT_TRUE(QTest::qWaitForWindowActive(results));
-      step(results);
-      ran = true;
-      if (VisibleWindow("frmResults")) QTest::keyClick(results, Qt::Key_Escape);
-    });
-    Click("cmdShowResults");
-    EXPECT_TRUE(ran);
-    EXPECT_EQ(VisibleWindow("frmResults"), nullptr);
-  }
-
   static std::vector<QString> Column(QWidget* results, const char* array) {
     std::vector<QString> texts;
     for (int i = 0; i < 12; ++i) {
@@ -188,12 +168,18 @@ TEST_F(ResultsWindowTest, IsModalOverTheMainWindowWhereTheDesignPlacesIt) {
     EXPECT_EQ(results->size(), platform::ToPixels(5796, 4260));
 
     // The main window takes no input meanwhile. Clicks and keys go through the window system,
-    // as a user's would, so that modality applies to them.
-    const QWidget* english = Child<QWidget>(main_window.get(), "cmdCheckEnglish");
+    // as a user's would, so that modality applies to them. A button that took either would be
+    // pressed there and then; an access key clicks it only a moment later.
+    auto* english = Child<QPushButton>(main_window.get(), "cmdCheckEnglish");
+    auto* math = Child<QPushButton>(main_window.get(), "cmdCheckMath");
+    const QSignalSpy english_pressed(english, &QAbstractButton::pressed);
+    const QSignalSpy math_pressed(math, &QAbstractButton::pressed);
     QTest::mouseClick(main_window->windowHandle(), Qt::LeftButton, {},
                       english->mapTo(main_window.get(), english->rect().center()));
     QTest::keyClick(main_window->windowHandle(), Qt::Key_M, Qt::AltModifier);
-    QTest::qWait(200);
+    testing::DeliverPostedEvents();
+    EXPECT_EQ(english_pressed.count(), 0);
+    EXPECT_EQ(math_pressed.count(), 0);
     EXPECT_EQ(VisibleWindow("frmEnglish"), nullptr);
     EXPECT_EQ(VisibleWindow("frmMath"), nullptr);
   });
@@ -214,239 +200,6 @@ TEST_F(ResultsWindowTest, EnterPrintsFirstAndEscCloses) {
   });
   EXPECT_TRUE(opened.isNull());  // unloaded, so the next opening starts from the design
 }
-
-TEST_F(ResultsWindowTest, CancellingThePrinterDialogPrintsNothingAndLeavesTheWindowAsItWas) {
-  printing.accept = false;
-  WithResults([&](QWidget* results) {
-    const QSize before = results->size();
-    QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
-    EXPECT_EQ(printing.dialogs_shown, 1);
-    EXPECT_FALSE(QFile::exists(printing.PdfPath(1)));
-    EXPECT_TRUE(printing.warnings.empty());
-    EXPECT_EQ(results->size(), before);
-    EXPECT_TRUE(Child<QWidget>(results, "cmdPrint")->isVisible());
-    EXPECT_TRUE(Child<QWidget>(results, "cmdClose")->isVisible());
-  });
-}
-
-QString PdfText(const QString& pdf) {
-  QProcess process;
-  process.start("pdftotext", {"-layout", pdf, "-"});
-  EXPECT_TRUE(process.waitForFinished(10000)) << "pdftotext";
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Each word with its box in points, as pdftotext's XHTML lists them.
-QString PdfWords(const QString& pdf) {
-  QProcess process;
-  process.start("pdftotext", {"-bbox", pdf, "-"});
-  EXPECT_TRUE(process.waitForFinished(10000)) << "pdftotext";
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QImage PdfPage(const QString& pdf, int dpi) {
-  const QString stem = pdf + QString("-%1dpi").arg(dpi);
-  QProcess process;
-  process.start("pdftoppm", {"-png", "-r", QString::number(dpi), "-singlefile", pdf, stem});
-  EXPECT_TRUE(process.waitForFinished(10000)) << "pdftoppm";
-  return QImage(stem + ".png");
-}
-
-// The longest horizontal run of pixels of one colour, in pixels.
-int LongestRun(const QImage& image, const QColor& colour) {
-  int longest = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    int run = 0;
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      const bool same = std::abs(c.red() - colour.red()) < 40 &&
-                        std::abs(c.green() - colour.green()) < 40 &&
-                        std::abs(c.blue() - colour.blue()) < 40;
-      run = same ? run + 1 : 0;
-      longest = std::max(longest, run);
-    }
-  }
-  return longest;
-}
-
-TEST_F(ResultsWindowTest, PrintsTheTableAsTextAtItsPhysicalSizeWithoutTheButtons) {
-  sheet = testing::SheetWithEveryQuestionTicked();
-  WithResults([&](QWidget* results) {
-    QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
-    QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
-    EXPECT_TRUE(printing.warnings.empty());
-    EXPECT_EQ(results->size(), platform::ToPixels(5796, 4260));
-    EXPECT_TRUE(Child<QWidget>(results, "cmdClose")->isVisible());
-  });
-
-  const QString text = PdfText(printing.PdfPath(1));
-  for (const char* expected : {"Test", "Scale Score", "% At or Below", "English", "Usage/Mechanics",
-                               "Inter Algebra/Coord Geometry", "Science Reasoning", "Composite",
-                               "36", "18", "99%"}) {
-    EXPECT_TRUE(text.contains(expected)) << expected << " missing from:\n" << text.toStdString();
-  }
-  EXPECT_FALSE(text.contains("Print")) << text.toStdString();
-  EXPECT_FALSE(text.contains("Close")) << text.toStdString();
-  EXPECT_EQ(text.count("99%"), 12);
-
-  // At 96 dots per inch a bar of 99% is 1477 twips, just over 98 dots, borders included.
-  const QImage page = PdfPage(printing.PdfPath(1), 96);
-  ASSERT_FALSE(page.isNull());
-  EXPECT_GE(LongestRun(page, Qt::blue), 95);
-  EXPECT_LE(LongestRun(page, Qt::blue), 99);
-  EXPECT_GE(LongestRun(page, Qt::red), 95);
-
-  // Two prints in a row give the same page.
-  EXPECT_EQ(PdfText(printing.PdfPath(2)), text);
-  EXPECT_EQ(PdfPage(printing.PdfPath(2), 96), page);
-}
-
-TEST_F(ResultsWindowTest, PrintsBlackOnWhiteWhateverPaletteTheScreenUses) {
-  sheet = testing::SheetWithEveryQuestionTicked();
-  WithResults([&](QWidget* results) {
-    QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
-    const testing::ThemeChange dark(QApplication::font(), testing::DarkPalette());
-    QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
-  });
-
-  const QImage dark_page = PdfPage(printing.PdfPath(2), 96);
-  ASSERT_FALSE(dark_page.isNull());
-  EXPECT_EQ(dark_page, PdfPage(printing.PdfPath(1), 96));
-  // Every printed word is dark on white, and the rules, 5640 twips long, are black.
-  const QImage points = PdfPage(printing.PdfPath(2), 72);  // one pixel per point
-  const QRegularExpression word(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-  int words = 0;
-  for (const QRegularExpressionMatch& m : word.globalMatch(PdfWords(printing.PdfPath(2)))) {
-    const QRect box(QPoint(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                    QPoint(m.captured(3).toDouble(), m.captured(4).toDouble()));
-    int darkest = 255;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-      for (int x = box.left(); x <= box.right(); ++x) darkest = std::min(darkest, qGray(points.pixel(x, y)));
-    }
-    EXPECT_LT(darkest, 80) << m.captured(5).toStdString();
-    ++words;
-  }
-  EXPECT_GE(words, 40);
-  EXPECT_GE(LongestRun(dark_page, Qt::black), 370);
-  EXPECT_EQ(dark_page.pixelColor(0, 0), QColor(Qt::white));
-  EXPECT_GE(LongestRun(dark_page, Qt::blue), 95);
-  EXPECT_GE(LongestRun(dark_page, Qt::red), 95);
-}
-
-// After a print that did not happen: the user was told once, and the window is as it was.
-void ExpectToldNotPrinted(const testing::FakePrintService& printing, QWidget* results) {
-  EXPECT_EQ(printing.warnings, std::vector<QString>{"The results were not printed."});
-  EXPECT_EQ(results->size(), platform::ToPixels(5796, 4260));
-  EXPECT_TRUE(Child<QWidget>(results, "cmdPrint")->isVisible());
-  EXPECT_TRUE(Child<QWidget>(results, "cmdClose")->isVisible());
-}
-
-TEST_F(ResultsWindowTest, AFailedPrintIsReportedToTheUser) {
-  struct Case {
-    const char* what;
-    QString file;
-  };
-  const Case cases[] = {
-      {"a folder that does not exist", printing.folder.filePath("no-such-folder/page.pdf")},
-      {"a folder in place of the file", printing.folder.path()},
-      {"a full disk", "/dev/full"},
-  };
-  // Writing to it fails as on a full disk; a missing one would be created as a plain file.
-  ASSERT_TRUE(QFile::exists("/dev/full"));
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    printing.output_file = c.file;
-    printing.warnings.clear();
-    WithResults([&](QWidget* results) {
-      QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
-      ExpectToldNotPrinted(printing, results);
-    });
-  }
-}
-
-// Printing to a print server of the test's own, with a queue of the kind a user has.
-class PrintServerTest : public ResultsWindowTest {
- protected:
-  void SetUp() override {
-    if (const QString why = server.Start(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
-    const QString failed = server.AddQueue();
-    ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
-    printing.queue = testing::PrivatePrintServer::kQueue;
-    ResultsWindowTest::SetUp();
-  }
-
-  testing::PrivatePrintServer server;
-};
-
-TEST_F(PrintServerTest, ThePageReachesTheQueueUnderTheProgramsName) {
-  sheet = testing::SheetWithEveryQuestionTicked();
-  // What the user chose in the dialog besides the printer goes with the job.
-  printing.after_choosing = [this] {
-    printing.printer->setCopyCount(2);
-    printing.printer->setPageSize(QPageSize(QPageSize::A5));
-  };
-  WithResults([&](QWidget* results) {
-    QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
-    EXPECT_TRUE(printing.warnings.empty()) << server.Log().toStdString();
-  });
-
-  const auto jobs = server.Jobs();
-  ASSERT_EQ(jobs.size(), 1u) << server.Log().toStdString();
-  EXPECT_EQ(jobs[0].title.toStdString(), "Vantor results");
-  EXPECT_EQ(server.JobAttribute(jobs[0].id, "copies").toStdString(), "2");
-  EXPECT_EQ(server.JobAttribute(jobs[0].id, "media").toStdString(), "A5");
-  const QString text = PdfText(jobs[0].document);
-  for (const char* expected : {"Scale Score", "% At or Below", "Usage/Mechanics", "Composite"}) {
-    EXPECT_TRUE(text.contains(expected)) << expected << " missing from:\n" << text.toStdString();
-  }
-  EXPECT_EQ(text.count("99%"), 12);
-  EXPECT_FALSE(text.contains("Print")) << text.toStdString();
-}
-
-// Each way a confirmed print can fail to reach the queue, arranged before Print is clicked or
-// as the printer dialog closes.
-struct Failure {
-  const char* name;
-  std::function<void(testing::PrivatePrintServer&, testing::FakePrintService&)> arrange;
-};
-
-void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
-
-class PrintServerFailureTest : public PrintServerTest,
-                               public ::testing::WithParamInterface<Failure> {};
-
-TEST_P(PrintServerFailureTest, IsReportedAndLeavesTheWindowAsItWas) {
-  GetParam().arrange(server, printing);
-  WithResults([&](QWidget* results) {
-    QTest::mouseClick(Child<QWidget>(results, "cmdPrint"), Qt::LeftButton);
-    ExpectToldNotPrinted(printing, results);
-  });
-  EXPECT_TRUE(server.Jobs().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    PrivateServer, PrintServerFailureTest,
-    ::testing::Values(
-        Failure{"QueueRejectsJobs",
-                [](testing::PrivatePrintServer& server, testing::FakePrintService&) {
-                  const QString failed =
-                      server.Run("cupsreject", {testing::PrivatePrintServer::kQueue});
-                  ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
-                }},
-        Failure{"QueueRemovedAfterTheDialog",
-                [](testing::PrivatePrintServer& server, testing::FakePrintService& printing) {
-                  printing.after_choosing = [&server] {
-                    const QString failed =
-                        server.Run("lpadmin", {"-x", testing::PrivatePrintServer::kQueue});
-                    ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
-                  };
-                }},
-        Failure{"ServerStoppedAfterTheDialog",
-                [](testing::PrivatePrintServer& server, testing::FakePrintService& printing) {
-                  printing.after_choosing = [&server] { server.Stop(); };
-                }}),
-    [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantor

@@ -141,7 +141,7 @@ TEST_F(SectionWindowTest, KeyboardTicksWithSpaceEnterClosesWithoutLossAndEscDoes
   EXPECT_EQ(Text(math, "lblTotalCorrect"), "2 of 60 correct");
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  QTest::qWait(50);
+  testing::DeliverPostedEvents();
   ASSERT_TRUE(math);
   EXPECT_TRUE(math->isVisible());
 

@@ -15,7 +15,6 @@ namespace {
 
 using testing::Child;
 using testing::VisibleWindow;
-using testing::WhenModalOpens;
 
 struct FitCase {
   const char* proves;
@@ -120,16 +119,13 @@ TEST_F(SmallScreenTest, EveryWindowFitsTheScreenAndEveryButtonTakesAClick) {
     QTRY_VERIFY2(window.isNull(), s.window);
   }
 
-  bool shown = false;
-  WhenModalOpens([&](QWidget* results) {
-    shown = true;
-    ExpectOnScreen(results, platform::ToPixels(5796, 4260));
-    ClickOnScreen(Child(results, "cmdPrint"));
-    EXPECT_EQ(printing.dialogs_shown, 1) << "Print took no click";
-    ClickOnScreen(Child(results, "cmdClose"));
-  });
-  ClickOnScreen(Child(main_window.get(), "cmdShowResults"));
-  EXPECT_TRUE(shown);
+  InModalWindow([this] { ClickOnScreen(Child(main_window.get(), "cmdShowResults")); },
+                [this](QWidget* results) {
+                  ExpectOnScreen(results, platform::ToPixels(5796, 4260));
+                  ClickOnScreen(Child(results, "cmdPrint"));
+                  EXPECT_EQ(printing.dialogs_shown, 1) << "Print took no click";
+                  ClickOnScreen(Child(results, "cmdClose"));
+                });
   EXPECT_EQ(VisibleWindow("frmResults"), nullptr) << "Close took no click";
 
   // Which windows had to scroll on this screen, where the run names them.
@@ -146,9 +142,7 @@ TEST_F(SmallScreenTest, EveryWindowFitsTheScreenAndEveryButtonTakesAClick) {
 }
 
 TEST_F(SmallScreenTest, ResultsKeepTheirDesignedPlaceWhereTheScreenHasRoomForIt) {
-  bool shown = false;
-  WhenModalOpens([&](QWidget* results) {
-    shown = true;
+  InModalWindow([this] { Click("cmdShowResults"); }, [](QWidget* results) {
     const QRect available = results->screen()->availableGeometry();
     const QPoint designed = results->screen()->geometry().topLeft() +
                             QPoint(platform::ToPixels(2760), platform::ToPixels(3756));
@@ -162,8 +156,6 @@ TEST_F(SmallScreenTest, ResultsKeepTheirDesignedPlaceWhereTheScreenHasRoomForIt)
     }
     results->close();
   });
-  Click("cmdShowResults");
-  EXPECT_TRUE(shown);
 }
 
 }  // namespace

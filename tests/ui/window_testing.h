@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,25 +101,11 @@ T* Child(const QWidget* parent, const QString& name) {
   return child;
 }
 
-// Runs `step` once the next modal window has opened; for code that opens a modal window and
-// only returns when it closes.
-inline void WhenModalOpens(std::function<void(QWidget* modal)> step) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, step = std::move(step)] {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-      poll->deleteLater();
-      poll->stop();
-      try {
-        step(modal);
-      } catch (const MissingControl& missing) {
-        // Thrown on through Qt's event loop it would end the whole suite: fail this test, and
-        // close the window so that the code that opened it returns.
-        ADD_FAILURE() << missing.what();
-        modal->close();
-      }
-    }
-  });
-  poll->start(10);
+// Delivers what the last action posted, deferred deletions included, so that a test can assert
+// at once what that action did, or did not do.
+inline void DeliverPostedEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Runs the program's event loop after `action` until something ends it: the exit code, or -1
@@ -185,9 +172,55 @@ class ProgramTest : public ::testing::Test {
     QTest::mouseClick(Child<QWidget>(main_window.get(), button), Qt::LeftButton);
   }
 
+  // Calls `open`, which opens a modal window and returns once that window has closed, and runs
+  // `step` in the window as soon as it shows; `step` closes it. Fails the test when `open`
+  // returns without the window having opened, and closes the window when `step` throws.
+  void InModalWindow(const std::function<void()>& open,
+                     const std::function<void(QWidget* modal)>& step) {
+    bool opened = false;
+    const QMetaObject::Connection polling =
+        QObject::connect(&modal_poll_, &QTimer::timeout, [&] {
+          QWidget* modal = QApplication::activeModalWidget();
+          if (modal == nullptr || !modal->isVisible()) return;
+          modal_poll_.stop();
+          opened = true;
+          QPointer<QWidget> window = modal;
+          try {
+            step(modal);
+          } catch (const std::exception& error) {
+            // Thrown on through Qt's event loop it would end the whole suite: fail this test,
+            // and close the window so that the call that opened it returns.
+            ADD_FAILURE() << error.what();
+            if (window) window->close();
+          }
+        });
+    modal_poll_.start(0);
+    open();
+    modal_poll_.stop();
+    QObject::disconnect(polling);
+    if (!opened) ADD_FAILURE() << "no modal window opened";
+  }
+
+  // Opens the results from the main window, runs `step` while they show, then closes them with
+  // Esc, as `step` may already have done.
+  void WithResults(const std::function<void(QWidget* results)>& step) {
+    InModalWindow([this] { Click("cmdShowResults"); },
+                  [&](QWidget* results) {
+                    EXPECT_EQ(results->objectName(), "frmResults");
+                    EXPECT_TRUE(QTest::qWaitForWindowActive(results));
+                    step(results);
+                    if (VisibleWindow("frmResults")) QTest::keyClick(results, Qt::Key_Escape);
+                  });
+    EXPECT_EQ(VisibleWindow("frmResults"), nullptr);
+  }
+
   ScoreSheet sheet;
   FakePrintService printing;
   std::unique_ptr<MainWindow> main_window;
+
+ private:
+  // The fixture's own, so that a step meant for one test's window cannot run in a later test.
+  QTimer modal_poll_;
 };
 
 }  // namespace vantor::testing

@@ -1,0 +1,57 @@
+#include "platform/command_line.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstdio>
+
+namespace vantor::platform {
+
+CommandLine::CommandLine()
+    : help_({"h", "help"}, "Displays this help."),
+      version_({"v", "version"}, "Displays the version.") {
+  // Not Qt's help option, whose --help-all lists Qt's options, which only a started
+  // application knows.
+  parser_.addOption(help_);
+  parser_.addOption(version_);
+  // Qt's options are single-dash words: read compacted, -stylesheet would hold an -h.
+  parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser_.setApplicationDescription(
+      "Scores a printed practice form from the questions answered correctly.\n"
+      "Qt's own options, such as -platform and -style, apply too.");
+}
+
+bool CommandLine::AnswerHelpOrVersion(int& argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  // Whatever it makes of Qt's options and their values, only help and the version matter here.
+  parser_.parse(arguments);
+  if (parser_.isSet(version_)) {
+    std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                qPrintable(QCoreApplication::applicationVersion()));
+    return true;
+  }
+  if (parser_.isSet(help_)) {
+    // The usage line names the program as it was called, which the parser takes from Qt's
+    // application; one without a display serves.
+    const QCoreApplication application(argc, argv);
+    std::fputs(qPrintable(parser_.helpText()), stdout);
+    return true;
+  }
+  return false;
+}
+
+bool CommandLine::AcceptTheRest() {
+  const QStringList arguments = QCoreApplication::arguments();
+  const bool parsed = parser_.parse(arguments);
+  if (parsed && parser_.positionalArguments().isEmpty()) return true;
+  const QString why =
+      parsed ? QString("Unexpected argument '%1'.").arg(parser_.positionalArguments().first())
+             : parser_.errorText();
+  const QString program = QFileInfo(arguments.first()).fileName();
+  std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", qPrintable(program), qPrintable(why),
+               qPrintable(program));
+  return false;
+}
+
+}  // namespace vantor::platform
