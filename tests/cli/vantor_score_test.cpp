@@ -360,11 +360,12 @@ TEST_F(VantorScoreTest, AnswersUsageAsCommandLineProgramsDo) {
     std::string out_starts;
     std::string err;
   };
-  const std::string try_help =
-      "Usage: vantor-score [--format csv|json] [-o FILE] [--same-letters] [FILE]\n"
-      "Try 'vantor-score --help'.\n";
+  const std::string usage =
+      "Usage: vantor-score [--format csv|json] [-o FILE] [--same-letters]\n"
+      "                    [--pdf DIR [--paper a4|letter]] [FILE]\n";
+  const std::string try_help = usage + "Try 'vantor-score --help'.\n";
   const Case cases[] = {
-      {{"--help"}, 0, "Usage: vantor-score [--format csv|json] [-o FILE] [--same-letters] [FILE]\n", ""},
+      {{"--help"}, 0, usage, ""},
       {{"-h"}, 0, "Usage: vantor-score", ""},
       {{"--version"}, 0, "vantor-score " VANTOR_VERSION "\n", ""},
       {{"--format", "xml"}, 2, "", "vantor-score: unknown format 'xml'; use csv or json\n" + try_help},
@@ -372,6 +373,9 @@ TEST_F(VantorScoreTest, AnswersUsageAsCommandLineProgramsDo) {
       {{"-x"}, 2, "", "vantor-score: unknown option -x\n" + try_help},
       {{"-o"}, 2, "", "vantor-score: -o needs a value\n" + try_help},
       {{"a.csv", "b.csv"}, 2, "", "vantor-score: one input file at most, not 2\n" + try_help},
+      {{"--paper", "a4"}, 2, "", "vantor-score: --paper goes with --pdf\n" + try_help},
+      {{"--pdf", "out", "--paper", "a3"}, 2, "",
+       "vantor-score: unknown paper 'a3'; use a4 or letter\n" + try_help},
   };
   for (const Case& c : cases) {
     const auto run = RunScore(folder_, c.args);

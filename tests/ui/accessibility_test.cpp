@@ -81,7 +81,7 @@ TEST_F(AccessibilityTest, ResultRowsReadAsSentencesAndBarsCarryTheirPercent) {
 
 TEST_F(AccessibilityTest, ASectionCanBeTickedAndTheProgramEndedFromTheKeyboardAlone) {
   Press(Qt::Key_E, Qt::AltModifier);
-  QTRY_VERIFY(VisibleWindow("frmEnglish") != nullptr);
+  EXPECT_EVENTUALLY(VisibleWindow("frmEnglish") != nullptr);
   QPointer<QWidget> english = VisibleWindow("frmEnglish");
   ASSERT_TRUE(QTest::qWaitForWindowActive(english));
   Press(Qt::Key_Space);
@@ -89,7 +89,7 @@ TEST_F(AccessibilityTest, ASectionCanBeTickedAndTheProgramEndedFromTheKeyboardAl
   Press(Qt::Key_Space);
   EXPECT_EQ(Child<QLabel>(english, "lblTotalCorrect")->text(), "2 of 75 correct");
   Press(Qt::Key_Return);
-  QTRY_VERIFY(english.isNull());
+  EXPECT_EVENTUALLY(english.isNull());
 
   // The results' own keys (Enter prints, Esc closes) are pressed in ResultsWindowTest, and
   // with a real keyboard in the AT-SPI check.

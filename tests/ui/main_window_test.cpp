@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, SectionButtonsOpenTheirWindowsModelessByClickAndAccessKey
 
     // An access key presses its button the way a click does, a moment later.
     QTest::keyClick(main_window.get(), c.key, Qt::AltModifier);
-    QTRY_VERIFY2(VisibleWindow(c.window) != nullptr, c.window);
+    EXPECT_EVENTUALLY(VisibleWindow(c.window) != nullptr) << c.window;
   }
   // All four stay open together.
   for (const Case& c : kCases) EXPECT_NE(VisibleWindow(c.window), nullptr) << c.window;
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, ClosingAndReopeningASectionRestoresItsTicksStylesAndCount
     QTest::mouseClick(Child<QCheckBox>(first, box), Qt::LeftButton);
   }
   QTest::mouseClick(Child<QPushButton>(first, "cmdDone"), Qt::LeftButton);
-  QTRY_VERIFY(first.isNull());  // unloaded, not just hidden
+  EXPECT_EVENTUALLY(first.isNull());  // unloaded, not just hidden
 
   Click("cmdCheckEnglish");
   QWidget* second = VisibleWindow("frmEnglish");

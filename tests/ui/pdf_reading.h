@@ -9,12 +9,13 @@
 
 namespace vantor::testing {
 
-// What pdftotext reads in `pdf`: the text as laid out on the page, or with "-bbox" each word
-// with its box in points, as XHTML.
-inline QString PdfText(const QString& pdf, const QString& format = "-layout") {
+// What pdftotext reads in `pdf` with `options`: by default the text as laid out on the page;
+// with "-bbox", each word with its box in points, as XHTML.
+inline QString PdfText(const QString& pdf, const QStringList& options = {"-layout"}) {
   QProcess process;
-  process.start("pdftotext", {format, pdf, "-"});
+  process.start("pdftotext", QStringList(options) << pdf << "-");
   EXPECT_TRUE(process.waitForFinished(10000)) << "pdftotext";
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 

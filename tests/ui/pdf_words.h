@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <string>
 #include <vector>
+
+#include "tests/ui/pdf_reading.h"
 
 namespace vantor::testing {
 
@@ -59,17 +60,8 @@ inline std::vector<PdfWord> WordsOfFile(const QString& path) {
   return ParseWords(QString::fromUtf8(file.readAll()));
 }
 
-// What pdftotext prints for the PDF file at `path` with `options`.
-inline QString PdfToText(const QString& path, const QStringList& options) {
-  QProcess process;
-  process.start("pdftotext", QStringList(options) << path << "-");
-  EXPECT_TRUE(process.waitForFinished(10000)) << "pdftotext";
-  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 inline std::vector<PdfWord> PdfWords(const QString& path) {
-  return ParseWords(PdfToText(path, {"-bbox"}));
+  return ParseWords(PdfText(path, {"-bbox"}));
 }
 
 }  // namespace vantor::testing

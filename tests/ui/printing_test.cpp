@@ -1,13 +1,12 @@
 #include <QFile>
 #include <QImage>
 #include <QPageSize>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cstdlib>
 
 #include "platform/twips.h"
 #include "tests/core/sheet_fixture.h"
-#include "tests/ui/pdf_reading.h"
+#include "tests/ui/pdf_words.h"
 #include "tests/ui/print_server.h"
 #include "tests/ui/window_testing.h"
 
@@ -97,20 +96,16 @@ TEST_F(PrintingTest, PrintsBlackOnWhiteWhateverPaletteTheScreenUses) {
   EXPECT_EQ(dark_page, PdfPage(printing.PdfPath(1), 96));
   // Every printed word is dark on white, and the rules, 5640 twips long, are black.
   const QImage points = PdfPage(printing.PdfPath(2), 72);  // one pixel per point
-  const QRegularExpression word(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-  int words = 0;
-  for (const QRegularExpressionMatch& m : word.globalMatch(PdfText(printing.PdfPath(2), "-bbox"))) {
-    const QRect box(QPoint(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                    QPoint(m.captured(3).toDouble(), m.captured(4).toDouble()));
+  const std::vector<testing::PdfWord> words = testing::PdfWords(printing.PdfPath(2));
+  for (const testing::PdfWord& word : words) {
+    const QRect box = word.box.toRect();
     int darkest = 255;
     for (int y = box.top(); y <= box.bottom(); ++y) {
       for (int x = box.left(); x <= box.right(); ++x) darkest = std::min(darkest, qGray(points.pixel(x, y)));
     }
-    EXPECT_LT(darkest, 80) << m.captured(5).toStdString();
-    ++words;
+    EXPECT_LT(darkest, 80) << word.text.toStdString();
   }
-  EXPECT_GE(words, 40);
+  EXPECT_GE(words.size(), 40u);
   EXPECT_GE(LongestRun(dark_page, Qt::black), 370);
   EXPECT_EQ(dark_page.pixelColor(0, 0), QColor(Qt::white));
   EXPECT_GE(LongestRun(dark_page, Qt::blue), 95);

@@ -26,11 +26,9 @@ class ResultsPageTest : public testing::ProgramTest {
  protected:
   // Prints the results from their window as a user does, and closes it; the printed file.
   QString PrintFromTheWindow() {
-    testing::WhenModalOpens([](QWidget* results) {
+    WithResults([](QWidget* results) {
       QTest::mouseClick(Child(results, "cmdPrint"), Qt::LeftButton);
-      results->close();
     });
-    Click("cmdShowResults");
     EXPECT_TRUE(printing.warnings.empty());
     return printing.PdfPath(printing.dialogs_shown);
   }

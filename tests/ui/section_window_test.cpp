@@ -146,7 +146,7 @@ TEST_F(SectionWindowTest, KeyboardTicksWithSpaceEnterClosesWithoutLossAndEscDoes
   EXPECT_TRUE(math->isVisible());
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  QTRY_VERIFY(math.isNull());
+  EXPECT_EVENTUALLY(math.isNull());
   EXPECT_TRUE(sheet.GetMark(TestId::Math, 1));
   EXPECT_TRUE(sheet.GetMark(TestId::Math, 2));
   EXPECT_EQ(sheet.counters().TotalOf(TestId::Math), 2);

@@ -116,7 +116,7 @@ TEST_F(SmallScreenTest, EveryWindowFitsTheScreenAndEveryButtonTakesAClick) {
     ClickOnScreen(Child(window, QString("chkQuestion_%1").arg(last - 1)));
     EXPECT_TRUE(sheet.GetMark(s.test, last)) << s.window;
     ClickOnScreen(Child(window, "cmdDone"));
-    QTRY_VERIFY2(window.isNull(), s.window);
+    EXPECT_EVENTUALLY(window.isNull()) << s.window;
   }
 
   InModalWindow([this] { ClickOnScreen(Child(main_window.get(), "cmdShowResults")); },

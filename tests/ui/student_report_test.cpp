@@ -44,12 +44,12 @@ class Report {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
   }
   [[nodiscard]] QString path() const { return folder_.filePath("report.pdf"); }
-  [[nodiscard]] QString Text() const { return testing::PdfToText(path(), {}); }
+  [[nodiscard]] QString Text() const { return testing::PdfText(path(), {}); }
   [[nodiscard]] std::vector<PdfWord> Words() const { return testing::PdfWords(path()); }
   // The page's size in points, from the -bbox page element.
   [[nodiscard]] QSizeF PageSize() const {
     static const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
-    const QRegularExpressionMatch m = page.match(testing::PdfToText(path(), {"-bbox"}));
+    const QRegularExpressionMatch m = page.match(testing::PdfText(path(), {"-bbox"}));
     return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
   }
   [[nodiscard]] QString Fonts() const {

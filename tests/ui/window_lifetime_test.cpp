@@ -15,7 +15,6 @@ namespace {
 
 using testing::Child;
 using testing::VisibleWindow;
-using testing::WhenModalOpens;
 
 // How many Qt objects of each class are alive: every widget, and every other object that the
 // application or a window owns.
@@ -73,12 +72,12 @@ class WindowLifetimeTest : public testing::ProgramTest {
       QTest::mouseClick(Child<QPushButton>(window, "cmdDone"), Qt::LeftButton);
       EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isNull(); })) << section.window;
     }
-    WhenModalOpens([&ids](QWidget* results) {
-      const std::vector<QAccessible::Id> own = AccessibleIds(results);
-      ids.insert(ids.end(), own.begin(), own.end());
-      QTest::mouseClick(Child<QPushButton>(results, "cmdClose"), Qt::LeftButton);
-    });
-    Click("cmdShowResults");
+    InModalWindow([this] { Click("cmdShowResults"); },
+                  [&ids](QWidget* results) {
+                    const std::vector<QAccessible::Id> own = AccessibleIds(results);
+                    ids.insert(ids.end(), own.begin(), own.end());
+                    QTest::mouseClick(Child<QPushButton>(results, "cmdClose"), Qt::LeftButton);
+                  });
     EXPECT_EQ(VisibleWindow("frmResults"), nullptr);
     return ids;
   }

@@ -101,6 +101,11 @@ T* Child(const QWidget* parent, const QString& name) {
   return child;
 }
 
+// Waits for `condition` as QTRY_VERIFY does, and fails the test when it never holds: QTest's own
+// macros record their failures where GoogleTest does not look, so under it they cannot fail.
+#define EXPECT_EVENTUALLY(condition) \
+  EXPECT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(condition); })) << #condition
+
 // Delivers what the last action posted, deferred deletions included, so that a test can assert
 // at once what that action did, or did not do.
 inline void DeliverPostedEvents() {
