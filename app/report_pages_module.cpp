@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QThreadPool>
+#include <cstdio>
 #include <deque>
 #include <future>
 #include <memory>
@@ -16,8 +17,7 @@ namespace {
 
 // A program without a display draws on the offscreen platform. Qt's own remarks (a missing
 // runtime folder, say) are no business of a command-line user's; its faults still show.
-void StartToolkit() {
-  if (QGuiApplication::instance() != nullptr) return;
+std::unique_ptr<QGuiApplication> StartToolkit() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
@@ -27,7 +27,7 @@ void StartToolkit() {
   static int argc = 1;
   static char name[] = "vantor-score";
   static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);  // lives as long as the program
+  return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 QPageSize PageSizeOf(std::optional<cli::Paper> paper) {
@@ -40,8 +40,9 @@ QPageSize PageSizeOf(std::optional<cli::Paper> paper) {
 
 class PdfReportPages final : public cli::ReportPages {
  public:
-  PdfReportPages(std::unique_ptr<platform::ReportFolder> folder, QPageSize paper)
-      : folder_(std::move(folder)), paper_(std::move(paper)) {}
+  PdfReportPages(std::unique_ptr<QGuiApplication> toolkit,
+                 std::unique_ptr<platform::ReportFolder> folder, QPageSize paper)
+      : toolkit_(std::move(toolkit)), folder_(std::move(folder)), paper_(std::move(paper)) {}
 
   ~PdfReportPages() override {
     // Pages still being drawn must finish before the folder takes their files away.
@@ -100,6 +101,8 @@ class PdfReportPages final : public cli::ReportPages {
   const std::size_t kDrawingAtOnce =
       2 * static_cast<std::size_t>(QThreadPool::globalInstance()->maxThreadCount());
 
+  // Goes last, once every page is drawn, and takes the fonts it loaded with it.
+  std::unique_ptr<QGuiApplication> toolkit_;
   std::unique_ptr<platform::ReportFolder> folder_;
   const QPageSize paper_;
   std::deque<Drawing> drawing_;
@@ -111,12 +114,13 @@ class PdfReportPages final : public cli::ReportPages {
 
 extern "C" Q_DECL_EXPORT vantor::cli::ReportPages* vantor_open_report_pages(
     const std::string& folder, std::optional<vantor::cli::Paper> paper, std::string& error) {
-  vantor::StartToolkit();
+  auto toolkit = vantor::StartToolkit();
   QString why;
   auto opened = vantor::platform::ReportFolder::Open(QString::fromStdString(folder), why);
   if (opened == nullptr) {
     error = why.toStdString();
     return nullptr;
   }
-  return new vantor::PdfReportPages(std::move(opened), vantor::PageSizeOf(paper));
+  const QPageSize page_size = vantor::PageSizeOf(paper);
+  return new vantor::PdfReportPages(std::move(toolkit), std::move(opened), page_size);
 }
