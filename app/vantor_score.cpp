@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/csv_reader.h"
@@ -68,6 +70,20 @@ struct Options {
   std::optional<Paper> paper;
 };
 
+template <typename Value>
+using Choices = std::pair<std::string_view, Value>[2];
+constexpr Choices<OutputFormat> kFormats = {{"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}};
+constexpr Choices<Paper> kPapers = {{"a4", Paper::A4}, {"letter", Paper::Letter}};
+
+// The value an option's word names, or none.
+template <typename Value>
+std::optional<Value> Chosen(std::string_view word, const Choices<Value>& choices) {
+  for (const auto& [name, value] : choices) {
+    if (name == word) return value;
+  }
+  return std::nullopt;
+}
+
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "vantor-score: %s\n%sTry 'vantor-score --help'.\n", message.c_str(),
                kUsage);
@@ -94,10 +110,8 @@ std::optional<int> ParseOptions(int argc, char* argv[], Options& options) {
     if (option == -1) break;
     switch (option) {
       case kFormat:
-        if (std::strcmp(optarg, "csv") == 0) {
-          options.format = OutputFormat::Csv;
-        } else if (std::strcmp(optarg, "json") == 0) {
-          options.format = OutputFormat::Json;
+        if (const auto format = Chosen(optarg, kFormats)) {
+          options.format = *format;
         } else {
           return UsageError(std::string("unknown format '") + optarg + "'; use csv or json");
         }
@@ -106,11 +120,8 @@ std::optional<int> ParseOptions(int argc, char* argv[], Options& options) {
       case kSameLetters: options.letters = LetterScheme::Same; break;
       case kPdf: options.reports = optarg; break;
       case kPaper:
-        if (std::strcmp(optarg, "a4") == 0) {
-          options.paper = Paper::A4;
-        } else if (std::strcmp(optarg, "letter") == 0) {
-          options.paper = Paper::Letter;
-        } else {
+        options.paper = Chosen(optarg, kPapers);
+        if (!options.paper) {
           return UsageError(std::string("unknown paper '") + optarg + "'; use a4 or letter");
         }
         break;

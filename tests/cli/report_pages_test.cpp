@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,13 +43,7 @@ std::string PdfText(const fs::path& pdf) { return Output("pdftotext '" + pdf.str
 
 class ReportPagesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vantor-reports-test.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    fs::create_directory(folder_ / "work");
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { fs::create_directory(work()); }
 
   testing::Run Score(const std::vector<std::string>& ids, std::vector<std::string> args) {
     WriteFile(work() / "class.csv", ClassFile(ids));
@@ -69,7 +62,8 @@ class ReportPagesTest : public ::testing::Test {
     return names;
   }
 
-  fs::path folder_;
+  testing::TemporaryFolder scratch_;
+  const fs::path folder_ = scratch_.path();
 };
 
 TEST_F(ReportPagesTest, WritesOnePagePerSheetWithItsScoresAndMissedQuestions) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -21,13 +20,6 @@ using testing::WriteFile;
 
 class VantorScoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vantor-score-test.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   // The names in the folder, but for the files RunScore uses itself.
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
@@ -39,7 +31,8 @@ class VantorScoreTest : public ::testing::Test {
     return names;
   }
 
-  fs::path folder_;
+  testing::TemporaryFolder scratch_;
+  const fs::path folder_ = scratch_.path();
 };
 
 const std::vector<std::pair<std::string, Answers>> kClass = {
