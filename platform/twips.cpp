@@ -5,16 +5,10 @@
 #include <cmath>
 
 namespace vantor::platform {
-namespace {
-
-constexpr double kTwipsPerInch = 1440.0;
-
-}  // namespace
-
 double LogicalDpi() { return QGuiApplication::primaryScreen()->logicalDotsPerInch(); }
 
 int ToPixels(double twips) {
-  return static_cast<int>(std::lround(twips * LogicalDpi() / kTwipsPerInch));
+  return static_cast<int>(std::lround(twips * LogicalDpi() / double{kTwipsPerInch}));
 }
 
 QSize ToPixels(double width, double height) { return {ToPixels(width), ToPixels(height)}; }

@@ -6,6 +6,8 @@
 namespace vantor::platform {
 
 // Positions and sizes as the windows are designed: in twips, 1440 to the logical inch.
+inline constexpr int kTwipsPerInch = 1440;
+
 struct TwipsRect {
   double left = 0;
   double top = 0;

@@ -3,21 +3,21 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include "platform/twips.h"
 #include "ui/results_layout.h"
 
 namespace vantor {
 namespace {
 
 using namespace results_layout;
-
-constexpr double kTwipsPerInch = 1440;
+using platform::kTwipsPerInch;
 
 // Twips from the table's corner to the painter's device units.
 class DeviceTwips {
  public:
   DeviceTwips(const QPaintDevice& device, QPointF origin)
-      : x_(device.logicalDpiX() / kTwipsPerInch),
-        y_(device.logicalDpiY() / kTwipsPerInch),
+      : x_(device.logicalDpiX() / double{kTwipsPerInch}),
+        y_(device.logicalDpiY() / double{kTwipsPerInch}),
         origin_(origin) {}
 
   [[nodiscard]] QPointF operator()(double left, double top) const {
@@ -73,7 +73,6 @@ void PaintResultsTable(QPainter& painter, const Evaluation& results, QPointF ori
   for (const RowSpec& row : kRows) {
     const RowResult& result = results[Index(row.row)];
     const QFont font = FontOf(row.font);
-    painter.setPen(Qt::black);
     DrawText(painter, twips, font, row.left, row.top, row.caption);
     DrawText(painter, twips, font, kScaleLeft, row.top, ScaleText(result));
     DrawText(painter, twips, font, kPercentLeft, row.top, PercentText(result));

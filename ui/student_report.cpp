@@ -9,14 +9,13 @@
 #include <limits>
 
 #include "platform/fonts.h"
+#include "platform/twips.h"
 #include "ui/results_layout.h"
 #include "ui/results_page.h"
 
 namespace vantor {
 namespace {
 
-// The writer's dots are twips, the unit of every position below.
-constexpr int kTwipsPerInch = 1440;
 constexpr double kMarginInches = 1;
 
 constexpr double kHeadingPoints = 14;
@@ -114,7 +113,8 @@ QByteArray StudentReportPdf(const QString& id, const Evaluation& results,
   QPdfWriter writer(&buffer);
   writer.setTitle(id);
   writer.setCreator("Vantor");
-  writer.setResolution(kTwipsPerInch);
+  // The writer's dots are twips, the unit of every position here.
+  writer.setResolution(platform::kTwipsPerInch);
   const QMarginsF margins(kMarginInches, kMarginInches, kMarginInches, kMarginInches);
   if (!writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, margins, QPageLayout::Inch))) {
     return {};
