@@ -36,24 +36,6 @@ namespace {
 // The name the job carries in the print queue, and the PDF's title.
 constexpr char kJobTitle[] = "Vantor results";
 
-// One page as PDF, laid out for the page and resolution chosen in the printer dialog; empty
-// when it could not be drawn.
-QByteArray RenderPdf(const PagePainter& paint, const QPrinter& printer, const QString& title) {
-  QByteArray pdf;
-  QBuffer buffer(&pdf);
-  if (!buffer.open(QIODevice::WriteOnly)) return {};
-  QPdfWriter writer(&buffer);
-  writer.setTitle(title);
-  writer.setCreator("Vantor");
-  writer.setPageLayout(printer.pageLayout());
-  writer.setResolution(printer.resolution());
-  QPainter painter;
-  if (!painter.begin(&writer)) return {};
-  paint(painter);
-  if (!painter.end()) return {};
-  return pdf;
-}
-
 // Writes `pdf` to `path`. True only when every byte reached the file.
 bool WritePdfFile(const QByteArray& pdf, const QString& path) {
   QFile file(path);
@@ -74,8 +56,25 @@ bool SubmitPdfJob(const QByteArray& pdf, const QPrinter& printer, const QString&
 
 }  // namespace
 
+QByteArray PdfPage(const PagePainter& paint, const QPageLayout& layout, int resolution,
+                   const QString& title) {
+  QByteArray pdf;
+  QBuffer buffer(&pdf);
+  if (!buffer.open(QIODevice::WriteOnly)) return {};
+  QPdfWriter writer(&buffer);
+  writer.setTitle(title);
+  writer.setCreator("Vantor");
+  if (!writer.setPageLayout(layout)) return {};
+  writer.setResolution(resolution);
+  QPainter painter;
+  if (!painter.begin(&writer)) return {};
+  paint(painter);
+  if (!painter.end()) return {};
+  return pdf;
+}
+
 bool PrintPage(const PagePainter& paint, const QPrinter& printer) {
-  const QByteArray pdf = RenderPdf(paint, printer, kJobTitle);
+  const QByteArray pdf = PdfPage(paint, printer.pageLayout(), printer.resolution(), kJobTitle);
   if (pdf.isEmpty()) return false;
   // Qt's own print path does not report a job the server refused, so the page goes to the
   // server, or into the chosen file, by our own hand.

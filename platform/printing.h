@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
 
 class QPainter;
+class QPageLayout;
 class QPrinter;
 class QWidget;
 
@@ -40,12 +42,17 @@ class QtPrintService final : public PrintService {
 };
 
 // Draws a page on a painter whose origin is the top-left of the printable area and whose device
-// has the printer's resolution.
+// has the page's resolution.
 using PagePainter = std::function<void(QPainter&)>;
 
 // Prints the one page that `paint` draws, as vector text and shapes, on the queue or into the
 // file chosen for `printer`. False unless the print server took the whole job or the file holds
 // the whole page.
 bool PrintPage(const PagePainter& paint, const QPrinter& printer);
+
+// One page drawn by `paint` as a PDF document titled `title`, laid out by `layout` at
+// `resolution` dots per inch; empty when it could not be drawn. Safe on any thread.
+QByteArray PdfPage(const PagePainter& paint, const QPageLayout& layout, int resolution,
+                   const QString& title);
 
 }  // namespace vantor::platform

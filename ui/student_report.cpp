@@ -1,14 +1,14 @@
 #include "ui/student_report.h"
 
-#include <QBuffer>
 #include <QPainter>
-#include <QPdfWriter>
+#include <QPageLayout>
 #include <QStringList>
 #include <QTextLayout>
 #include <algorithm>
 #include <limits>
 
 #include "platform/fonts.h"
+#include "platform/printing.h"
 #include "platform/twips.h"
 #include "ui/results_layout.h"
 #include "ui/results_page.h"
@@ -107,23 +107,14 @@ void PaintReport(QPainter& painter, double page_width, const QString& id,
 
 QByteArray StudentReportPdf(const QString& id, const Evaluation& results,
                             const MissedQuestions& questions, const QPageSize& paper) {
-  QByteArray pdf;
-  QBuffer buffer(&pdf);
-  if (!buffer.open(QIODevice::WriteOnly)) return {};
-  QPdfWriter writer(&buffer);
-  writer.setTitle(id);
-  writer.setCreator("Vantor");
-  // The writer's dots are twips, the unit of every position here.
-  writer.setResolution(platform::kTwipsPerInch);
   const QMarginsF margins(kMarginInches, kMarginInches, kMarginInches, kMarginInches);
-  if (!writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, margins, QPageLayout::Inch))) {
-    return {};
-  }
-  QPainter painter;
-  if (!painter.begin(&writer)) return {};
-  PaintReport(painter, writer.width(), id, results, questions);
-  if (!painter.end()) return {};
-  return pdf;
+  // The writer's dots are twips, the unit of every position here.
+  return platform::PdfPage(
+      [&](QPainter& painter) {
+        PaintReport(painter, painter.device()->width(), id, results, questions);
+      },
+      QPageLayout(paper, QPageLayout::Portrait, margins, QPageLayout::Inch),
+      platform::kTwipsPerInch, id);
 }
 
 }  // namespace vantor
