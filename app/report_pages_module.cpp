@@ -7,9 +7,11 @@
 #include <deque>
 #include <future>
 #include <memory>
+#include <stdexcept>
 
 #include "cli/report_pages.h"
-#include "platform/report_folder.h"
+#include "files/report_folder.h"
+#include "platform/report_name.h"
 #include "ui/student_report.h"
 
 namespace vantor {
@@ -40,38 +42,31 @@ QPageSize PageSizeOf(std::optional<cli::Paper> paper) {
 
 class PdfReportPages final : public cli::ReportPages {
  public:
-  PdfReportPages(std::unique_ptr<QGuiApplication> toolkit,
-                 std::unique_ptr<platform::ReportFolder> folder, QPageSize paper)
-      : toolkit_(std::move(toolkit)), folder_(std::move(folder)), paper_(std::move(paper)) {}
+  PdfReportPages(std::unique_ptr<QGuiApplication> toolkit, const std::string& folder,
+                 QPageSize paper)
+      : toolkit_(std::move(toolkit)), folder_(folder), paper_(std::move(paper)) {}
 
   ~PdfReportPages() override {
     // Pages still being drawn must finish before the folder takes their files away.
     for (Drawing& drawing : drawing_) drawing.pdf.wait();
   }
 
-  bool Add(const cli::ScoredSheet& sheet, std::uint64_t number, std::string& error) override {
+  void Add(const classfile::ScoredSheet& sheet, std::uint64_t number) override {
     const QString id = QString::fromStdString(sheet.id);
     // Named in input order, so that the first of two alike ids keeps the plain name.
-    const QString name = folder_->Claim(id, static_cast<long long>(number));
+    const QString name = names_.Claim(id, static_cast<long long>(number));
     auto draw = std::make_shared<std::packaged_task<QByteArray()>>([this, id, sheet] {
       return StudentReportPdf(id, sheet.results, sheet.questions, paper_);
     });
     drawing_.push_back({name, draw->get_future()});
     // The pool's threads live on from page to page, and so do the fonts each has loaded.
     QThreadPool::globalInstance()->start([draw] { (*draw)(); });
-    return drawing_.size() < kDrawingAtOnce || HoldOldest(error);
+    if (drawing_.size() >= kDrawingAtOnce) HoldOldest();
   }
 
-  bool Publish(std::string& error) override {
-    while (!drawing_.empty()) {
-      if (!HoldOldest(error)) return false;
-    }
-    QString why;
-    if (!folder_->Publish(why)) {
-      error = why.toStdString();
-      return false;
-    }
-    return true;
+  void Publish() override {
+    while (!drawing_.empty()) HoldOldest();
+    folder_.Publish();
   }
 
   [[nodiscard]] std::uint64_t pages() const override { return held_; }
@@ -82,19 +77,14 @@ class PdfReportPages final : public cli::ReportPages {
     std::future<QByteArray> pdf;
   };
 
-  bool HoldOldest(std::string& error) {
+  void HoldOldest() {
     Drawing drawing = std::move(drawing_.front());
     drawing_.pop_front();
     const QByteArray pdf = drawing.pdf.get();
-    QString why;
-    if (pdf.isEmpty()) {
-      why = QString("cannot draw the report %1.pdf").arg(drawing.name);
-    } else if (folder_->Hold(drawing.name, pdf, why)) {
-      ++held_;
-      return true;
-    }
-    error = why.toStdString();
-    return false;
+    const std::string file = (drawing.name + ".pdf").toStdString();
+    if (pdf.isEmpty()) throw std::runtime_error("cannot draw the report " + file);
+    folder_.Hold(file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    ++held_;
   }
 
   // Every core draws, and a few pages wait their turn to be written, so memory stays small.
@@ -103,7 +93,8 @@ class PdfReportPages final : public cli::ReportPages {
 
   // Goes last, once every page is drawn, and takes the fonts it loaded with it.
   std::unique_ptr<QGuiApplication> toolkit_;
-  std::unique_ptr<platform::ReportFolder> folder_;
+  files::ReportFolder folder_;
+  platform::ReportNames names_;
   const QPageSize paper_;
   std::deque<Drawing> drawing_;
   std::uint64_t held_ = 0;
@@ -112,15 +103,9 @@ class PdfReportPages final : public cli::ReportPages {
 }  // namespace
 }  // namespace vantor
 
-extern "C" Q_DECL_EXPORT vantor::cli::ReportPages* vantor_open_report_pages(
-    const std::string& folder, std::optional<vantor::cli::Paper> paper, std::string& error) {
+vantor::cli::ReportPages* vantor_open_report_pages(const std::string& folder,
+                                                  std::optional<vantor::cli::Paper> paper) {
   auto toolkit = vantor::StartToolkit();
-  QString why;
-  auto opened = vantor::platform::ReportFolder::Open(QString::fromStdString(folder), why);
-  if (opened == nullptr) {
-    error = why.toStdString();
-    return nullptr;
-  }
   const QPageSize page_size = vantor::PageSizeOf(paper);
-  return new vantor::PdfReportPages(std::move(toolkit), std::move(opened), page_size);
+  return new vantor::PdfReportPages(std::move(toolkit), folder, page_size);
 }

@@ -14,14 +14,14 @@ constexpr std::string_view kBlankLine = "\r                                     
 
 }  // namespace
 
-Progress::Progress(int fd, std::uint64_t total_bytes)
-    : fd_(fd), terminal_(isatty(fd) == 1), total_bytes_(total_bytes) {}
+Progress::Progress(int fd, std::uint64_t total_bytes, std::string_view program)
+    : fd_(fd), terminal_(isatty(fd) == 1), program_(program), total_bytes_(total_bytes) {}
 
 void Progress::Update(std::uint64_t bytes, std::uint64_t sheets, std::uint64_t pages) {
   if (!terminal_ || ++calls_ % kCallsPerClockLook != 0) return;
   const Clock::time_point now = Clock::now();
   if (now - start_ < kQuiet || now - shown_at_ < kRedraw) return;
-  std::string line = "\rvantor-score: " + std::to_string(sheets) + " sheets";
+  std::string line = "\r" + program_ + ": " + std::to_string(sheets) + " sheets";
   if (pages > 0) line += ", " + std::to_string(pages) + " reports";
   if (total_bytes_ > 0 && bytes <= total_bytes_) {
     line += ", " + std::to_string(bytes * 100 / total_bytes_) + "%";

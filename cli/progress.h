@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace vantor::cli {
 
@@ -9,8 +11,9 @@ namespace vantor::cli {
 // half a second, and never when the stream is not a terminal, so that logs and pipes stay clean.
 class Progress {
  public:
-  // `total_bytes` is the size of the input, or 0 where it is not known (a pipe).
-  Progress(int fd, std::uint64_t total_bytes);
+  // `total_bytes` is the size of the input, or 0 where it is not known (a pipe). The line
+  // starts with the program's name.
+  Progress(int fd, std::uint64_t total_bytes, std::string_view program);
   ~Progress() { Clear(); }
   Progress(const Progress&) = delete;
   Progress& operator=(const Progress&) = delete;
@@ -26,6 +29,7 @@ class Progress {
 
   int fd_;
   bool terminal_;
+  std::string program_;
   std::uint64_t total_bytes_;
   std::uint64_t calls_ = 0;
   Clock::time_point start_ = Clock::now();

@@ -4,7 +4,6 @@
 
 #include <QPrinter>
 #include <memory>
-#include <type_traits>
 
 namespace vantor::platform {
 namespace {
@@ -98,7 +97,3 @@ extern "C" Q_DECL_EXPORT bool vantor_submit_pdf_job(const QByteArray& pdf, const
                                                     const QString& title) {
   return vantor::platform::SubmitPdfJob(pdf, printer, title);
 }
-
-// The loader calls the export through this type.
-static_assert(std::is_same_v<decltype(&vantor_submit_pdf_job),
-                             vantor::platform::SubmitPdfJobFunction>);

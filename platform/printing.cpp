@@ -1,15 +1,15 @@
 #include "platform/printing.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFile>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "files/file_error.h"
+#include "files/plugin.h"
 #include "platform/print_job.h"
 
 namespace vantor::platform {
@@ -46,11 +46,16 @@ bool WritePdfFile(const QByteArray& pdf, const QString& path) {
   return written && file.error() == QFileDevice::NoError;
 }
 
-// Through the print module, which lies at the same place relative to the program in the build
-// tree and once installed. A missing module is a print that did not happen.
+// Through the print module. A missing module is a print that did not happen.
 bool SubmitPdfJob(const QByteArray& pdf, const QPrinter& printer, const QString& title) {
-  static QLibrary module(QCoreApplication::applicationDirPath() + "/" VANTOR_PRINT_MODULE);
-  const auto submit = reinterpret_cast<SubmitPdfJobFunction>(module.resolve(kSubmitPdfJobSymbol));
+  using Submit = decltype(vantor_submit_pdf_job);
+  static Submit* const submit = []() -> Submit* {
+    try {
+      return files::PluginFunction<Submit>("vantor_print_job", "vantor_submit_pdf_job");
+    } catch (const files::FileError&) {
+      return nullptr;
+    }
+  }();
   return submit != nullptr && submit(pdf, printer, title);
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/evaluation.h"
+#include "core/word_list.h"
 #include "platform/client_area.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -31,12 +32,9 @@ QString Indexed(const char* array, std::size_t index) {
 
 // The tests by their row captions: "A", "A or B", "A, B or C".
 QString TestList(const std::vector<TestId>& tests) {
-  QString list;
-  for (std::size_t i = 0; i < tests.size(); ++i) {
-    if (i > 0) list += i + 1 == tests.size() ? " or " : ", ";
-    list += TestCaption(tests[i]);
-  }
-  return list;
+  std::vector<std::string> captions;
+  for (const TestId test : tests) captions.push_back(TestCaption(test).toStdString());
+  return QString::fromStdString(WordList(captions, " or "));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv_reader.h"
-#include "cli/sheet_file.h"
+#include "classfile/csv_reader.h"
+#include "classfile/sheet_file.h"
 #include "core/answer_keys.h"
 #include "tests/ui/window_testing.h"
 #include "ui/results_window.h"
@@ -31,18 +31,18 @@ std::string Answers(TestId test, int right_every, int blank_every) {
 }
 
 // What vantor-score makes of a class file of one sheet.
-cli::ScoredSheet ScoreWithTheCommandLine(const std::string& text) {
-  cli::CsvReader csv([text, at = std::size_t{0}](char* into, std::size_t most) mutable {
+classfile::ScoredSheet ScoreWithTheCommandLine(const std::string& text) {
+  classfile::CsvReader csv([text, at = std::size_t{0}](char* into, std::size_t most) mutable {
     const std::size_t size = std::min(most, text.size() - at);
     text.copy(into, size, at);
     at += size;
     return size;
   });
-  cli::Diagnostics diagnostics;
-  cli::SheetFile file(csv, cli::LetterScheme::Form, diagnostics);
-  cli::ScoredSheet sheet;
+  classfile::Diagnostics diagnostics;
+  classfile::SheetFile file(csv, classfile::LetterScheme::Form, diagnostics);
+  classfile::ScoredSheet sheet;
   EXPECT_TRUE(file.ReadHeader());
-  EXPECT_EQ(file.Next(sheet), cli::SheetFile::Status::Scored);
+  EXPECT_EQ(file.Next(sheet), classfile::SheetFile::Status::Scored);
   EXPECT_TRUE(diagnostics.empty()) << diagnostics.Format("-");
   return sheet;
 }
@@ -72,7 +72,7 @@ TEST(ScoreCliResultsTest, TheResultsWindowShowsWhatTheCommandLineWritesForTheSam
         return letters[i] == AnswerKey(test)[i];
       });
     }
-    const cli::ScoredSheet scored =
+    const classfile::ScoredSheet scored =
         ScoreWithTheCommandLine("id,english,math,reading,science\n" + row + "\n");
 
     testing::FakePrintService printing;

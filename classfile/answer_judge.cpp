@@ -1,0 +1,217 @@
+#include "classfile/answer_judge.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "classfile/blanks.h"
+#include "classfile/utf8.h"
+#include "core/answer_keys.h"
+#include "core/answer_letters.h"
+#include "core/question_areas.h"
+#include "core/word_list.h"
+
+namespace vantor::classfile {
+namespace {
+
+std::uint32_t Bit(char letter) { return std::uint32_t{1} << (letter - 'A'); }
+
+// "A, B, C or D"
+std::string Listed(std::string_view letters) {
+  std::vector<std::string> words;
+  for (const char letter : letters) words.emplace_back(1, letter);
+  return WordList(words, " or ");
+}
+
+bool IsOmission(std::string_view answer) {
+  return answer.empty() || answer == "-" || answer == "." || answer == " " || answer == "\t";
+}
+
+}  // namespace
+
+AnswerJudge::AnswerJudge(LetterScheme letters) : letters_(letters) {
+  for (TestId test : kAllTests) {
+    const std::string_view key = AnswerKey(test);
+    auto& questions = questions_[static_cast<std::size_t>(test)];
+    auto& areas = areas_[static_cast<std::size_t>(test)];
+    for (int q = 1; q <= QuestionCount(test); ++q) {
+      std::uint32_t takes = 0;
+      for (const char letter : OfferedLetters(test, q)) takes |= Bit(letter);
+      questions.push_back({key[static_cast<std::size_t>(q - 1)], takes, LetterVerdicts{}});
+
+      const auto counter = CorrectCounters::CounterOf(ClassifyQuestion(test, q));
+      auto area = std::ranges::find(areas, counter, &Area::counter);
+      if (area == areas.end()) area = areas.insert(area, {counter, {}});
+      const auto i = static_cast<std::size_t>(q - 1);
+      area->questions[i / 64] |= std::uint64_t{1} << (i % 64);
+    }
+  }
+  // Only now can Read tell the verdict of every letter.
+  AnswerFault unused;
+  for (TestId test : kAllTests) {
+    auto& questions = questions_[static_cast<std::size_t>(test)];
+    for (int q = 1; q <= QuestionCount(test); ++q) {
+      LetterVerdicts& letters = questions[static_cast<std::size_t>(q - 1)].letters;
+      letters.fill(Verdict::Invalid);
+      for (char c = 'A'; c <= 'Z'; ++c) {
+        letters[static_cast<std::size_t>(c & 0x1F)] =
+            CharacterVerdict(test, q, std::string_view(&c, 1), unused);
+      }
+    }
+  }
+}
+
+void AnswerJudge::Tally(TestId test, const Verdicts& verdicts, CorrectCounters& counters,
+                        MissedQuestions& questions) const {
+  const auto t = static_cast<std::size_t>(test);
+  const auto count = static_cast<std::size_t>(QuestionCount(test));
+  QuestionSet correct{};
+  QuestionSet wrong{};
+  QuestionSet omitted{};
+  for (std::size_t word = 0; word < correct.size(); ++word) {
+    const std::size_t in_word = std::min<std::size_t>(64, count - std::min(count, word * 64));
+    const std::uint64_t questions_in_word = in_word == 64 ? ~std::uint64_t{0}
+                                                          : (std::uint64_t{1} << in_word) - 1;
+    correct[word] = ~verdicts.low[word] & ~verdicts.high[word] & questions_in_word;
+    wrong[word] = verdicts.low[word] & ~verdicts.high[word];
+    omitted[word] = ~verdicts.low[word] & verdicts.high[word];
+  }
+  for (const Area& area : areas_[t]) {
+    int correct_in_area = 0;
+    for (std::size_t word = 0; word < correct.size(); ++word) {
+      correct_in_area += std::popcount(correct[word] & area.questions[word]);
+    }
+    counters.*area.counter += static_cast<std::int16_t>(correct_in_area);
+  }
+  const auto list = [](const QuestionSet& set, std::vector<int>& list) {
+    list.clear();
+    for (std::size_t word = 0; word < set.size(); ++word) {
+      for (std::uint64_t bits = set[word]; bits != 0; bits &= bits - 1) {
+        list.push_back(static_cast<int>(word * 64) + std::countr_zero(bits) + 1);
+      }
+    }
+  };
+  list(wrong, questions.missed[t]);
+  list(omitted, questions.omitted[t]);
+}
+
+inline Verdict AnswerJudge::CellVerdict(const Question& question, std::string_view cell) const {
+  const auto verdict_of = [&](char c) {
+    const bool letter = static_cast<unsigned char>((c | 0x20) - 'a') < 26;
+    return letter ? question.letters[static_cast<std::size_t>(c & 0x1F)] : Verdict::Invalid;
+  };
+  if (cell.empty()) return Verdict::Omitted;
+  Verdict verdict = verdict_of(cell[0]);
+  for (std::size_t i = 1; i < cell.size() && verdict != Verdict::Invalid; ++i) {
+    // A multiple mark: never correct, but every letter must be one the question takes.
+    verdict = verdict_of(cell[i]) == Verdict::Invalid ? Verdict::Invalid : Verdict::Wrong;
+  }
+  if (verdict == Verdict::Invalid && IsOmission(cell)) return Verdict::Omitted;
+  return verdict;
+}
+
+bool AnswerJudge::JudgeCells(TestId test, std::span<const std::string_view> fields,
+                             std::span<const std::size_t> question_fields,
+                             CorrectCounters& counters, MissedQuestions& questions,
+                             const ReportFault& report) const {
+  // A class has a thousand sheets of two hundred answers each, which follow no pattern: each
+  // verdict goes into the sets without a branch.
+  const auto& infos = questions_[static_cast<std::size_t>(test)];
+  Verdicts verdicts;
+  std::uint64_t faults = 0;
+  for (std::size_t word = 0; word * 64 < infos.size(); ++word) {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    for (std::size_t i = word * 64; i < std::min(infos.size(), word * 64 + 64); ++i) {
+      const std::string_view cell = fields[question_fields[i]];
+      const auto bits = static_cast<std::uint64_t>(
+          CellVerdict(infos[i], cell.size() == 1 ? cell : TrimBlanks(cell)));
+      low |= (bits & 1) << (i % 64);
+      high |= (bits >> 1) << (i % 64);
+    }
+    verdicts.low[word] = low;
+    verdicts.high[word] = high;
+    faults |= low & high;
+  }
+  // Only a fault takes the long way, letter by letter, to say what is wrong.
+  for (std::size_t i = 0; faults != 0 && i < infos.size(); ++i) {
+    if (verdicts.At(i) != Verdict::Invalid) continue;
+    const std::string_view cell = TrimBlanks(fields[question_fields[i]]);
+    AnswerFault fault;
+    for (std::size_t at = 0; at < cell.size(); at += CharacterLength(cell[at])) {
+      const std::string_view letter = cell.substr(at, CharacterLength(cell[at]));
+      if (Read(test, static_cast<int>(i + 1), letter, fault) == '\0') break;
+    }
+    report(question_fields[i], fault);
+  }
+  Tally(test, verdicts, counters, questions);
+  return faults == 0;
+}
+
+bool AnswerJudge::JudgeCharacters(TestId test, std::string_view answers, std::size_t field,
+                                  CorrectCounters& counters, MissedQuestions& questions,
+                                  const ReportFault& report) const {
+  const std::size_t count = CountCharacters(answers);
+  if (count != 0 && count != static_cast<std::size_t>(QuestionCount(test))) {
+    report(field, {"this holds " + std::to_string(count) + " answers where there are " +
+                       std::to_string(QuestionCount(test)) +
+                       " questions; write - for a question left blank",
+                   false});
+    return false;
+  }
+  Verdicts verdicts;
+  bool good = true;
+  for (std::size_t i = 0, at = 0; i < static_cast<std::size_t>(QuestionCount(test)); ++i) {
+    // An empty field is a test left blank from start to end.
+    const std::size_t length = count == 0 ? 0 : CharacterLength(answers[at]);
+    AnswerFault fault;
+    const Verdict verdict =
+        CharacterVerdict(test, static_cast<int>(i + 1), answers.substr(at, length), fault);
+    at += length;
+    verdicts.Set(i, verdict);
+    if (verdict == Verdict::Invalid) {
+      report(field, fault);
+      good = false;
+    }
+  }
+  Tally(test, verdicts, counters, questions);
+  return good;
+}
+
+char AnswerJudge::Read(TestId test, int question, std::string_view letter,
+                       AnswerFault& fault) const {
+  const bool even = question % 2 == 0;
+  const std::string_view offered = OfferedLetters(test, question);
+  const char first = letter[0];
+  if (letter.size() == 1 && ((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))) {
+    char upper = static_cast<char>(first & ~0x20);
+    const auto choice = static_cast<std::size_t>(upper - 'A');
+    const bool one_of_first_choices = choice < offered.size();
+    if (letters_ == LetterScheme::Same) {
+      // Generic sheets write the first choices on every question: A stands for F, and so on.
+      upper = one_of_first_choices ? offered[choice] : '\0';
+    }
+    if (upper != '\0' && (At(test, question).takes & Bit(upper)) != 0) return upper;
+    fault.same_letters_would_read = letters_ == LetterScheme::Form && even && one_of_first_choices;
+  }
+  // As the sheet writes them: the odd-numbered questions' letters stand for every question's.
+  const std::string_view takes =
+      letters_ == LetterScheme::Same ? OfferedLetters(test, 1) : offered;
+  std::string message = "'";
+  message += letter;
+  message += "' is not an answer; question " + std::to_string(question) + " takes ";
+  fault.message = std::move(message) + Listed(takes);
+  return '\0';
+}
+
+Verdict AnswerJudge::CharacterVerdict(TestId test, int question, std::string_view answer,
+                                      AnswerFault& fault) const {
+  if (IsOmission(answer)) return Verdict::Omitted;
+  const char read = Read(test, question, answer, fault);
+  if (read == '\0') return Verdict::Invalid;
+  // Nothing can be judged against a key letter the form leaves open: any one answer counts, as
+  // a student ticking it in the window would count it.
+  if (KeyIsOpen(test, question)) return Verdict::Correct;
+  return read == At(test, question).key ? Verdict::Correct : Verdict::Wrong;
+}
+
+}  // namespace vantor::classfile

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/answer_keys.h"
+#include "core/test_id.h"
+
+namespace vantor::testing {
+
+// One student's answers, per test in TestId order: one character per question, the letter as
+// the form writes it, or - for none.
+using Answers = std::array<std::string, kAllTests.size()>;
+
+inline constexpr char kPrefixes[] = {'E', 'M', 'R', 'S'};
+inline constexpr const char* kTestColumns[] = {"english", "math", "reading", "science"};
+
+// Every question right but the ones `wrong_every` and `blank_every` pick, which get another
+// letter the question takes, or none.
+inline Answers SomeRight(int wrong_every, int blank_every) {
+  Answers answers;
+  for (TestId test : kAllTests) {
+    std::string& letters = answers[static_cast<std::size_t>(test)];
+    letters = AnswerKey(test);
+    for (int q = 1; q <= QuestionCount(test); ++q) {
+      char& letter = letters[static_cast<std::size_t>(q - 1)];
+      if (q % blank_every == 0) {
+        letter = '-';
+      } else if (q % wrong_every == 0) {
+        const char first = q % 2 == 1 ? 'A' : 'F';
+        letter = letter == first ? static_cast<char>(first + 1) : first;
+      }
+    }
+  }
+  return answers;
+}
+
+inline Answers AllBlank() {
+  Answers answers;
+  for (TestId test : kAllTests) {
+    answers[static_cast<std::size_t>(test)] = std::string(static_cast<std::size_t>(QuestionCount(test)), '-');
+  }
+  return answers;
+}
+
+inline std::string QuestionHeader(const std::string& first_columns) {
+  std::string header = first_columns;
+  for (TestId test : kAllTests) {
+    for (int q = 1; q <= QuestionCount(test); ++q) {
+      header += ',' + std::string(1, kPrefixes[static_cast<std::size_t>(test)]) + std::to_string(q);
+    }
+  }
+  return header;
+}
+
+// The cells of one row in the one-column-per-question form, as the header above orders them.
+inline std::string QuestionCells(const Answers& answers) {
+  std::string cells;
+  for (const std::string& letters : answers) {
+    for (const char letter : letters) cells += letter == '-' ? std::string(",") : std::string(",") + letter;
+  }
+  return cells;
+}
+
+}  // namespace vantor::testing
