@@ -1,14 +1,13 @@
 // The module behind vantor-score --pdf: draws each sheet's report with the window toolkit.
 #include <QGuiApplication>
-#include <QLocale>
 #include <QPageSize>
 #include <QThreadPool>
-#include <cstdio>
 #include <deque>
 #include <future>
 #include <memory>
 #include <stdexcept>
 
+#include "app/toolkit.h"
 #include "cli/report_pages.h"
 #include "files/report_folder.h"
 #include "platform/report_name.h"
@@ -16,29 +15,6 @@
 
 namespace vantor {
 namespace {
-
-// A program without a display draws on the offscreen platform. Qt's own remarks (a missing
-// runtime folder, say) are no business of a command-line user's; its faults still show.
-std::unique_ptr<QGuiApplication> StartToolkit() {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-      std::fprintf(stderr, "vantor-score: %s\n", qPrintable(message));
-    }
-  });
-  static int argc = 1;
-  static char name[] = "vantor-score";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-QPageSize PageSizeOf(std::optional<cli::Paper> paper) {
-  if (!paper) {
-    paper = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? cli::Paper::Letter
-                                                                             : cli::Paper::A4;
-  }
-  return QPageSize(*paper == cli::Paper::Letter ? QPageSize::Letter : QPageSize::A4);
-}
 
 class PdfReportPages final : public cli::ReportPages {
  public:

@@ -11,6 +11,7 @@
 #include "classfile/diagnostics.h"
 #include "classfile/score_writer.h"
 #include "classfile/sheet_file.h"
+#include "cli/class_analysis.h"
 #include "cli/program.h"
 #include "cli/progress.h"
 #include "cli/report_pages.h"
@@ -31,7 +32,8 @@ constexpr Program kProgram = {
     .name = "vantor-score",
     .version = VANTOR_VERSION,
     .usage = "Usage: vantor-score [--format csv|json] [-o FILE] [--same-letters]\n"
-             "                    [--pdf DIR [--paper a4|letter]] [FILE]\n",
+             "                    [--pdf DIR] [--items FILE.csv] [--summary FILE.pdf]\n"
+             "                    [--paper a4|letter] [FILE]\n",
     .help =
         "Scores a class: reads a CSV file of answer sheets (FILE, or standard input without it or\n"
         "with -) and writes every sheet's scores.\n"
@@ -44,7 +46,13 @@ constexpr Program kProgram = {
         "  --same-letters     the sheets write A, B, C, D (and E) on every question; read them as\n"
         "                     F, G, H, J (and K) on even-numbered questions\n"
         "  --pdf DIR          also write one PDF report per sheet into DIR, named after its id\n"
-        "  --paper a4|letter  the reports' paper; without it, the one the system's locale uses\n"
+        "  --items FILE       also write the item analysis as CSV: one row per question with its\n"
+        "                     percent correct, discrimination and how many chose each letter\n"
+        "  --summary FILE     also write a PDF summary of the class: its Composites, each test's\n"
+        "                     and area's scores, reliability and hardest questions, then every\n"
+        "                     question with the questions to check marked\n"
+        "  --paper a4|letter  the paper of the reports and the summary; without it, the one the\n"
+        "                     system's locale uses\n"
         "  -h, --help         show this help and end\n"
         "  --version          show the version and end\n"
         "\n"
@@ -66,6 +74,7 @@ struct Options {
   std::string input = "-";
   std::string output = "-";
   std::optional<std::string> reports;  // the folder of --pdf
+  AnalysisFiles analysis;
   std::optional<Paper> paper;
 };
 
@@ -74,7 +83,9 @@ void TakeOperands(std::span<const std::string> operands, Options& options) {
     throw UsageError("one input file at most, not " + std::to_string(operands.size()));
   }
   if (operands.size() == 1) options.input = operands.front();
-  if (options.paper && !options.reports) throw UsageError("--paper goes with --pdf");
+  if (options.paper && !options.reports && !options.analysis.summary) {
+    throw UsageError("--paper goes with --pdf or --summary");
+  }
 }
 
 int Score(const Options& options) {
@@ -86,6 +97,8 @@ int Score(const Options& options) {
   const auto writer = MakeScoreWriter(options.format);
   std::string text;
   const auto reports = options.reports ? OpenReportPages(*options.reports, options.paper) : nullptr;
+  const auto analysis = OpenClassAnalysis(options.analysis, options.input, options.paper);
+  if (analysis) sheets.KeepResponses();
   Progress progress(STDERR_FILENO, in.size(), kProgram.name);
 
   if (sheets.ReadHeader()) {
@@ -101,6 +114,7 @@ int Score(const Options& options) {
       }
       // After a fault no report will be kept, so none is drawn.
       if (reports && diagnostics.empty()) reports->Add(sheet, sheets.sheets());
+      if (analysis) analysis->Add(sheet);
     }
     writer->End(text);
   }
@@ -111,8 +125,10 @@ int Score(const Options& options) {
     return kBadInput;
   }
   output.Write(text);
+  if (analysis) analysis->Write();
   // The reports first: the scores appear only once everything else is in place.
   if (reports) reports->Publish();
+  if (analysis) analysis->Commit();
   output.Commit();
   return kSuccess;
 }
@@ -128,6 +144,9 @@ int main(int argc, char* argv[]) {
       {"same-letters", 0, Option::kNothing,
        [&](std::string_view) { options.letters = LetterScheme::Same; }},
       {"pdf", 0, Option::kValue, [&](std::string_view folder) { options.reports = folder; }},
+      {"items", 0, Option::kValue, [&](std::string_view path) { options.analysis.items = path; }},
+      {"summary", 0, Option::kValue,
+       [&](std::string_view path) { options.analysis.summary = path; }},
       {"paper", 0, Option::kValue,
        [&](std::string_view word) { options.paper = Chosen("paper", word, kPapers); }},
   };

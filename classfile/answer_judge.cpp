@@ -36,7 +36,8 @@ AnswerJudge::AnswerJudge(LetterScheme letters) : letters_(letters) {
     for (int q = 1; q <= QuestionCount(test); ++q) {
       std::uint32_t takes = 0;
       for (const char letter : OfferedLetters(test, q)) takes |= Bit(letter);
-      questions.push_back({key[static_cast<std::size_t>(q - 1)], takes, LetterVerdicts{}});
+      questions.push_back(
+          {key[static_cast<std::size_t>(q - 1)], takes, LetterVerdicts{}, LetterResponses{}});
 
       const auto counter = CorrectCounters::CounterOf(ClassifyQuestion(test, q));
       auto area = std::ranges::find(areas, counter, &Area::counter);
@@ -50,11 +51,16 @@ AnswerJudge::AnswerJudge(LetterScheme letters) : letters_(letters) {
   for (TestId test : kAllTests) {
     auto& questions = questions_[static_cast<std::size_t>(test)];
     for (int q = 1; q <= QuestionCount(test); ++q) {
-      LetterVerdicts& letters = questions[static_cast<std::size_t>(q - 1)].letters;
-      letters.fill(Verdict::Invalid);
+      Question& question = questions[static_cast<std::size_t>(q - 1)];
+      question.letters.fill(Verdict::Invalid);
+      question.responses.fill(Response::Blank);
       for (char c = 'A'; c <= 'Z'; ++c) {
-        letters[static_cast<std::size_t>(c & 0x1F)] =
-            CharacterVerdict(test, q, std::string_view(&c, 1), unused);
+        const std::string_view letter(&c, 1);
+        const auto at = static_cast<std::size_t>(c & 0x1F);
+        question.letters[at] = CharacterVerdict(test, q, letter, unused);
+        if (const char read = Read(test, q, letter, unused); read != '\0') {
+          question.responses[at] = LetterResponse(kResponseLetters.find(read));
+        }
       }
     }
   }
@@ -109,10 +115,18 @@ inline Verdict AnswerJudge::CellVerdict(const Question& question, std::string_vi
   return verdict;
 }
 
+// Only called for an answer that is not a fault.
+inline Response AnswerJudge::AnswerOf(const Question& question, std::string_view answer,
+                                      Verdict verdict) {
+  if (verdict == Verdict::Omitted) return Response::Blank;
+  return answer.size() == 1 ? question.responses[static_cast<std::size_t>(answer[0] & 0x1F)]
+                            : Response::Multiple;
+}
+
 bool AnswerJudge::JudgeCells(TestId test, std::span<const std::string_view> fields,
                              std::span<const std::size_t> question_fields,
                              CorrectCounters& counters, MissedQuestions& questions,
-                             const ReportFault& report) const {
+                             const ReportFault& report, std::span<Response> responses) const {
   // A class has a thousand sheets of two hundred answers each, which follow no pattern: each
   // verdict goes into the sets without a branch.
   const auto& infos = questions_[static_cast<std::size_t>(test)];
@@ -123,8 +137,10 @@ bool AnswerJudge::JudgeCells(TestId test, std::span<const std::string_view> fiel
     std::uint64_t high = 0;
     for (std::size_t i = word * 64; i < std::min(infos.size(), word * 64 + 64); ++i) {
       const std::string_view cell = fields[question_fields[i]];
-      const auto bits = static_cast<std::uint64_t>(
-          CellVerdict(infos[i], cell.size() == 1 ? cell : TrimBlanks(cell)));
+      const std::string_view answer = cell.size() == 1 ? cell : TrimBlanks(cell);
+      const Verdict verdict = CellVerdict(infos[i], answer);
+      if (!responses.empty()) responses[i] = AnswerOf(infos[i], answer, verdict);
+      const auto bits = static_cast<std::uint64_t>(verdict);
       low |= (bits & 1) << (i % 64);
       high |= (bits >> 1) << (i % 64);
     }
@@ -149,7 +165,8 @@ bool AnswerJudge::JudgeCells(TestId test, std::span<const std::string_view> fiel
 
 bool AnswerJudge::JudgeCharacters(TestId test, std::string_view answers, std::size_t field,
                                   CorrectCounters& counters, MissedQuestions& questions,
-                                  const ReportFault& report) const {
+                                  const ReportFault& report,
+                                  std::span<Response> responses) const {
   const std::size_t count = CountCharacters(answers);
   if (count != 0 && count != static_cast<std::size_t>(QuestionCount(test))) {
     report(field, {"this holds " + std::to_string(count) + " answers where there are " +
@@ -164,8 +181,11 @@ bool AnswerJudge::JudgeCharacters(TestId test, std::string_view answers, std::si
     // An empty field is a test left blank from start to end.
     const std::size_t length = count == 0 ? 0 : CharacterLength(answers[at]);
     AnswerFault fault;
-    const Verdict verdict =
-        CharacterVerdict(test, static_cast<int>(i + 1), answers.substr(at, length), fault);
+    const std::string_view answer = answers.substr(at, length);
+    const Verdict verdict = CharacterVerdict(test, static_cast<int>(i + 1), answer, fault);
+    if (!responses.empty()) {
+      responses[i] = AnswerOf(At(test, static_cast<int>(i + 1)), answer, verdict);
+    }
     at += length;
     verdicts.Set(i, verdict);
     if (verdict == Verdict::Invalid) {

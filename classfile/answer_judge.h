@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "classfile/responses.h"
 #include "core/missed_questions.h"
 #include "core/score_sheet.h"
 #include "core/test_id.h"
@@ -40,26 +41,30 @@ class AnswerJudge {
   // One test in the one-column-per-question form: question q's cell is
   // fields[question_fields[q - 1]], and holds a letter, several letters for a multiple mark
   // (never correct), or nothing, - or . for no answer, with blanks around it. False when a cell
-  // holds something else.
+  // holds something else. Each question's answer goes to `responses` too, unless it is empty.
   bool JudgeCells(TestId test, std::span<const std::string_view> fields,
                   std::span<const std::size_t> question_fields, CorrectCounters& counters,
-                  MissedQuestions& questions, const ReportFault& report) const;
+                  MissedQuestions& questions, const ReportFault& report,
+                  std::span<Response> responses = {}) const;
 
   // One test in one field, one UTF-8 character per question: a letter, or -, . or a blank for
   // no answer. An empty field is a test left blank. The field must hold one character per
-  // question, or none.
+  // question, or none. Each question's answer goes to `responses` too, unless it is empty.
   bool JudgeCharacters(TestId test, std::string_view answers, std::size_t field,
                        CorrectCounters& counters, MissedQuestions& questions,
-                       const ReportFault& report) const;
+                       const ReportFault& report, std::span<Response> responses = {}) const;
 
  private:
   // A letter's verdict, in either case, by its place in the alphabet.
   using LetterVerdicts = std::array<Verdict, 32>;
+  // The same for the answer a letter stands for: --same-letters reads A as F on even questions.
+  using LetterResponses = std::array<Response, 32>;
 
   struct Question {
     char key;
     std::uint32_t takes;  // one bit per letter from A
     LetterVerdicts letters;
+    LetterResponses responses;
   };
 
   // A set of a test's questions, question q at bit q - 1.
@@ -88,6 +93,7 @@ class AnswerJudge {
   void Tally(TestId test, const Verdicts& verdicts, CorrectCounters& counters,
              MissedQuestions& questions) const;
   Verdict CellVerdict(const Question& question, std::string_view cell) const;
+  static Response AnswerOf(const Question& question, std::string_view answer, Verdict verdict);
   Verdict CharacterVerdict(TestId test, int question, std::string_view answer,
                            AnswerFault& fault) const;
   // The letter as the form writes it, or 0 where the question does not take it.

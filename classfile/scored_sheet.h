@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "classfile/responses.h"
 #include "core/evaluation.h"
 #include "core/missed_questions.h"
 
@@ -12,6 +13,7 @@ struct ScoredSheet {
   std::string id;
   Evaluation results;
   MissedQuestions questions;
+  SheetResponses responses;  // only when the sheet file was asked to keep them
 };
 
 }  // namespace vantor::classfile

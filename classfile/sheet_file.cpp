@@ -55,7 +55,7 @@ SheetFile::Status SheetFile::Next(ScoredSheet& sheet) {
       return Status::Unscored;
     }
     CorrectCounters counters;
-    if (!CheckAnswers(counters, sheet.questions) || !diagnostics_.empty()) {
+    if (!CheckAnswers(counters, sheet) || !diagnostics_.empty()) {
       return Status::Unscored;
     }
     const std::string_view id =
@@ -66,7 +66,7 @@ SheetFile::Status SheetFile::Next(ScoredSheet& sheet) {
   }
 }
 
-bool SheetFile::CheckAnswers(CorrectCounters& counters, MissedQuestions& questions) {
+bool SheetFile::CheckAnswers(CorrectCounters& counters, ScoredSheet& sheet) {
   const auto& fields = csv_.fields();
   const ReportFault report = [&](std::size_t field, const AnswerFault& fault) {
     diagnostics_.Add({csv_.line(), columns_->names[field], fault.message});
@@ -74,12 +74,17 @@ bool SheetFile::CheckAnswers(CorrectCounters& counters, MissedQuestions& questio
   };
   bool good = true;
   for (TestId test : kAllTests) {
-    const TestColumns& columns = columns_->tests[static_cast<std::size_t>(test)];
+    const auto t = static_cast<std::size_t>(test);
+    const TestColumns& columns = columns_->tests[t];
+    const std::span<Response> responses =
+        keep_responses_ ? std::span<Response>(sheet.responses[t]).first(
+                              static_cast<std::size_t>(QuestionCount(test)))
+                        : std::span<Response>();
     good &= columns.one_field()
                 ? judge_.JudgeCharacters(test, fields[columns.test_field], columns.test_field,
-                                         counters, questions, report)
-                : judge_.JudgeCells(test, fields, columns.question_fields, counters, questions,
-                                    report);
+                                         counters, sheet.questions, report, responses)
+                : judge_.JudgeCells(test, fields, columns.question_fields, counters,
+                                    sheet.questions, report, responses);
   }
   return good;
 }

@@ -22,6 +22,10 @@ class SheetFile {
 
   SheetFile(CsvReader& csv, LetterScheme letters, Diagnostics& diagnostics);
 
+  // Has every sheet's answers handed on too, in ScoredSheet::responses, which a run that only
+  // scores need not spend time on.
+  void KeepResponses() { keep_responses_ = true; }
+
   // Reads the header; false when it is missing or has faults, which are then reported.
   bool ReadHeader();
 
@@ -33,13 +37,14 @@ class SheetFile {
 
  private:
   bool ReadRecord();
-  bool CheckAnswers(CorrectCounters& counters, MissedQuestions& questions);
+  bool CheckAnswers(CorrectCounters& counters, ScoredSheet& sheet);
 
   CsvReader& csv_;
   AnswerJudge judge_;
   Diagnostics& diagnostics_;
   std::optional<SheetColumns> columns_;
   std::uint64_t sheets_ = 0;
+  bool keep_responses_ = false;
 };
 
 }  // namespace vantor::classfile

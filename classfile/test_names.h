@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "core/next_score.h"
+#include "core/question_areas.h"
 #include "core/report_row.h"
+#include "core/row_sources.h"
 #include "core/test_id.h"
 
 namespace vantor::classfile {
@@ -52,5 +54,12 @@ static_assert(NamesRowsInOrder(kRowCodes, &RowCode::row));
 inline constexpr std::string_view CodeOf(ReportRow row) { return kRowCodes[Index(row)].code; }
 
 inline std::string_view CodeOf(TestId test) { return CodeOf(RowOf(test)); }
+
+inline constexpr std::string_view CodeOf(SubscoreArea area) {
+  for (const RowSource& source : kRowSources) {
+    if (source.area == area) return CodeOf(source.row);
+  }
+  return {};
+}
 
 }  // namespace vantor::classfile

@@ -63,6 +63,11 @@ bool SubmitPdfJob(const QByteArray& pdf, const QPrinter& printer, const QString&
 
 QByteArray PdfPage(const PagePainter& paint, const QPageLayout& layout, int resolution,
                    const QString& title) {
+  return PdfPages(std::span(&paint, 1), layout, resolution, title);
+}
+
+QByteArray PdfPages(std::span<const PagePainter> pages, const QPageLayout& layout, int resolution,
+                    const QString& title) {
   QByteArray pdf;
   QBuffer buffer(&pdf);
   if (!buffer.open(QIODevice::WriteOnly)) return {};
@@ -73,7 +78,12 @@ QByteArray PdfPage(const PagePainter& paint, const QPageLayout& layout, int reso
   writer.setResolution(resolution);
   QPainter painter;
   if (!painter.begin(&writer)) return {};
-  paint(painter);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0 && !writer.newPage()) return {};
+    painter.save();
+    pages[i](painter);
+    painter.restore();
+  }
   if (!painter.end()) return {};
   return pdf;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <span>
 
 class QPainter;
 class QPageLayout;
@@ -54,5 +55,9 @@ bool PrintPage(const PagePainter& paint, const QPrinter& printer);
 // `resolution` dots per inch; empty when it could not be drawn. Safe on any thread.
 QByteArray PdfPage(const PagePainter& paint, const QPageLayout& layout, int resolution,
                    const QString& title);
+
+// The same for a document of several pages, one painter each, in order.
+QByteArray PdfPages(std::span<const PagePainter> pages, const QPageLayout& layout, int resolution,
+                    const QString& title);
 
 }  // namespace vantor::platform

@@ -1,0 +1,204 @@
+#include "classfile/class_tally.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "classfile/figure_text.h"
+#include "core/answer_keys.h"
+#include "core/answer_letters.h"
+#include "core/next_score.h"
+#include "core/row_sources.h"
+
+namespace vantor::classfile {
+namespace {
+
+// Products of class-wide sums outgrow 64 bits long before a class file outgrows a disk.
+__extension__ using Wide = __int128;
+
+constexpr std::size_t kHardestShown = 10;
+
+std::size_t At(TestId test) { return static_cast<std::size_t>(test); }
+
+bool CountsFor(const RowSource& source, std::optional<SubscoreArea> area) {
+  return !source.area || source.area == area;
+}
+
+// The scale scores of one row at their places in the order of all of them, from 0.
+int ScoreAtPlace(const std::array<std::uint64_t, kTopScale + 1>& counts, std::uint64_t place) {
+  for (int score = 0; score <= kTopScale; ++score) {
+    const std::uint64_t count = counts[static_cast<std::size_t>(score)];
+    if (place < count) return score;
+    place -= count;
+  }
+  return kTopScale;
+}
+
+void FillScores(const std::array<std::uint64_t, kTopScale + 1>& counts, std::uint64_t sheets,
+                RowFigures& row) {
+  if (sheets == 0) return;
+  std::uint64_t sum = 0;
+  for (int score = 0; score <= kTopScale; ++score) {
+    sum += static_cast<std::uint64_t>(score) * counts[static_cast<std::size_t>(score)];
+  }
+  row.mean_tenths = RoundedTenths(sum, sheets);
+  row.median_halves = ScoreAtPlace(counts, (sheets - 1) / 2) + ScoreAtPlace(counts, sheets / 2);
+  row.lowest = ScoreAtPlace(counts, 0);
+  row.highest = ScoreAtPlace(counts, sheets - 1);
+}
+
+}  // namespace
+
+void ClassTally::Add(const ScoredSheet& sheet) {
+  ++sheets_;
+  for (TestId test : kAllTests) {
+    const std::uint64_t raw =
+        static_cast<std::uint64_t>(sheet.results[Index(RowOf(test))].raw.value_or(0));
+    TestTally& totals = tests_[At(test)];
+    totals.raw += raw;
+    totals.squares += raw * raw;
+
+    std::array<bool, kMostQuestions> counted;
+    counted.fill(true);
+    for (int q : sheet.questions.missed[At(test)]) counted[static_cast<std::size_t>(q - 1)] = false;
+    for (int q : sheet.questions.omitted[At(test)]) counted[static_cast<std::size_t>(q - 1)] = false;
+
+    const auto& responses = sheet.responses[At(test)];
+    auto& questions = questions_[At(test)];
+    for (std::size_t i = 0; i < static_cast<std::size_t>(QuestionCount(test)); ++i) {
+      QuestionTally& question = questions[i];
+      ++question.answers[Place(responses[i])];
+      if (counted[i]) {
+        ++question.correct;
+        question.test_total_when_correct += raw;
+      }
+    }
+  }
+  for (ReportRow row : kReportRows) {
+    const int scale = std::clamp<int>(sheet.results[Index(row)].scale, 0, kTopScale);
+    ++scales_[Index(row)][static_cast<std::size_t>(scale)];
+  }
+}
+
+QuestionFigures ClassTally::FiguresOf(TestId test, int question) const {
+  const QuestionTally& tally = questions_[At(test)][static_cast<std::size_t>(question - 1)];
+  QuestionFigures figures;
+  figures.test = test;
+  figures.number = question;
+  figures.area = ClassifyQuestion(test, question);
+  const bool open = KeyIsOpen(test, question);
+  if (!open) figures.key = AnswerKey(test)[static_cast<std::size_t>(question - 1)];
+  figures.correct = tally.correct;
+  if (sheets_ > 0) figures.percent_tenths = RoundedTenths(100 * tally.correct, sheets_);
+
+  std::uint64_t most_wrong = 0;
+  for (const char letter : OfferedLetters(test, question)) {
+    const std::size_t place = kResponseLetters.find(letter);
+    const std::uint64_t count = tally.answers[place];
+    figures.letters[place] = count;
+    // Offered letters come in alphabetical order, so the first of a tie stays.
+    if (!open && letter != figures.key && count > most_wrong) {
+      most_wrong = count;
+      figures.wrong_letter = place;
+    }
+  }
+  figures.blank = tally.answers[Place(Response::Blank)];
+  figures.multiple = tally.answers[Place(Response::Multiple)];
+
+  // The Pearson correlation of x (1 correct, 0 not) with y = T - x, the rest of the test, from
+  // exact sums: sum x = c, sum x^2 = c, sum xT, sum T and sum T^2.
+  const TestTally& totals = tests_[At(test)];
+  const Wide n = sheets_;
+  const Wide c = tally.correct;
+  const Wide sum_y = Wide{totals.raw} - c;
+  const Wide sum_yy = Wide{totals.squares} - 2 * Wide{tally.test_total_when_correct} + c;
+  const Wide sum_xy = Wide{tally.test_total_when_correct} - c;
+  const Wide covariance = n * sum_xy - c * sum_y;  // n^2 times the covariance
+  const Wide spread_x = n * c - c * c;
+  const Wide spread_y = n * sum_yy - sum_y * sum_y;
+  if (spread_x > 0 && spread_y > 0) {
+    const long double product =
+        static_cast<long double>(spread_x) * static_cast<long double>(spread_y);
+    figures.discrimination =
+        static_cast<double>(static_cast<long double>(covariance) / std::sqrt(product));
+    // r <= 0.20 exactly when 25 covariance^2 <= spread_x spread_y, for covariance >= 0.
+    if (covariance < 0) {
+      figures.flag = QuestionFlag::Check;
+    } else if (25 * covariance * covariance <= spread_x * spread_y) {
+      figures.flag = QuestionFlag::Weak;
+    }
+  }
+  return figures;
+}
+
+std::optional<double> ClassTally::ReliabilityOf(TestId test) const {
+  // KR-20 = k / (k - 1) x (1 - sum p(1 - p) / variance), in which n^2 cancels out:
+  // sum c(n - c) / (n sum T^2 - (sum T)^2).
+  const TestTally& totals = tests_[At(test)];
+  const Wide n = sheets_;
+  const Wide spread = n * Wide{totals.squares} - Wide{totals.raw} * Wide{totals.raw};
+  if (sheets_ < 2 || spread == 0) return std::nullopt;
+  Wide item_spread = 0;
+  for (int q = 1; q <= QuestionCount(test); ++q) {
+    const Wide c = questions_[At(test)][static_cast<std::size_t>(q - 1)].correct;
+    item_spread += c * (n - c);
+  }
+  const long double k = QuestionCount(test);
+  return static_cast<double>(k / (k - 1) *
+                             (1 - static_cast<long double>(item_spread) /
+                                      static_cast<long double>(spread)));
+}
+
+ClassSummary ClassTally::Summary(std::string input) const {
+  ClassSummary summary;
+  summary.input = std::move(input);
+  summary.sheets = sheets_;
+  const auto& composites = scales_[Index(ReportRow::Composite)];
+  std::copy(composites.begin() + 1, composites.end(), summary.composites.begin());
+
+  for (TestId test : kAllTests) {
+    summary.reliability[At(test)] = ReliabilityOf(test);
+    for (int q = 1; q <= QuestionCount(test); ++q) summary.questions.push_back(FiguresOf(test, q));
+  }
+
+  for (ReportRow row : kReportRows) {
+    RowFigures& figures = summary.rows[Index(row)];
+    figures.row = row;
+    FillScores(scales_[Index(row)], sheets_, figures);
+  }
+  // Per row: correct answers and questions, to compare areas exactly.
+  std::array<std::uint64_t, std::size(kRowSources)> correct{};
+  std::array<std::uint64_t, std::size(kRowSources)> asked{};
+  for (std::size_t r = 0; r < std::size(kRowSources); ++r) {
+    for (const QuestionFigures& question : summary.questions) {
+      if (question.test != kRowSources[r].test || !CountsFor(kRowSources[r], question.area)) {
+        continue;
+      }
+      correct[r] += question.correct;
+      ++asked[r];
+    }
+    if (sheets_ > 0) {
+      summary.rows[r].percent_tenths = RoundedTenths(100 * correct[r], sheets_ * asked[r]);
+    }
+  }
+  for (TestId test : kAllTests) {
+    std::optional<std::size_t> weakest;
+    for (std::size_t r = 0; r < std::size(kRowSources); ++r) {
+      if (kRowSources[r].test != test || !kRowSources[r].area) continue;
+      if (!weakest || correct[r] * asked[*weakest] < correct[*weakest] * asked[r]) weakest = r;
+    }
+    if (weakest && sheets_ > 0) summary.rows[*weakest].weakest = true;
+  }
+
+  if (sheets_ > 0) {
+    summary.hardest.resize(summary.questions.size());
+    std::iota(summary.hardest.begin(), summary.hardest.end(), std::size_t{0});
+    std::ranges::stable_sort(summary.hardest, std::less<>(), [&](std::size_t i) {
+      return summary.questions[i].correct;
+    });
+    summary.hardest.resize(std::min(kHardestShown, summary.hardest.size()));
+  }
+  return summary;
+}
+
+}  // namespace vantor::classfile
