@@ -54,7 +54,8 @@ struct RowFigures {
   std::optional<int> highest;
   // Of the row's questions, answered correctly; none for the Composite.
   std::optional<std::int64_t> percent_tenths;
-  bool weakest = false;  // the area of its test with the lowest percent correct
+  // The area of its test with the lowest percent correct, unless all its areas are alike.
+  bool weakest = false;
 };
 
 // Everything the item analysis and the class summary show.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <vector>
 
 #include "classfile/figure_text.h"
 #include "core/answer_keys.h"
@@ -181,13 +182,23 @@ ClassSummary ClassTally::Summary(std::string input) const {
       summary.rows[r].percent_tenths = RoundedTenths(100 * correct[r], sheets_ * asked[r]);
     }
   }
+  // The area with the lowest percent correct, compared exactly; areas tied for it are all
+  // marked, and none where every area of the test did as well.
+  const auto below = [&](std::size_t a, std::size_t b) {
+    return correct[a] * asked[b] < correct[b] * asked[a];
+  };
   for (TestId test : kAllTests) {
-    std::optional<std::size_t> weakest;
+    std::vector<std::size_t> areas;
     for (std::size_t r = 0; r < std::size(kRowSources); ++r) {
-      if (kRowSources[r].test != test || !kRowSources[r].area) continue;
-      if (!weakest || correct[r] * asked[*weakest] < correct[*weakest] * asked[r]) weakest = r;
+      if (kRowSources[r].test == test && kRowSources[r].area) areas.push_back(r);
     }
-    if (weakest && sheets_ > 0) summary.rows[*weakest].weakest = true;
+    if (areas.empty() || sheets_ == 0) continue;
+    const std::size_t lowest = *std::ranges::min_element(areas, below);
+    const bool all_alike =
+        std::ranges::none_of(areas, [&](std::size_t r) { return below(lowest, r); });
+    for (const std::size_t r : areas) {
+      summary.rows[r].weakest = !all_alike && !below(lowest, r);
+    }
   }
 
   if (sheets_ > 0) {

@@ -349,7 +349,8 @@ TEST_F(VantorScoreTest, AnswersUsageAsCommandLineProgramsDo) {
   };
   const std::string usage =
       "Usage: vantor-score [--format csv|json] [-o FILE] [--same-letters]\n"
-      "                    [--pdf DIR [--paper a4|letter]] [FILE]\n";
+      "                    [--pdf DIR] [--items FILE.csv] [--summary FILE.pdf]\n"
+      "                    [--paper a4|letter] [FILE]\n";
   const std::string try_help = usage + "Try 'vantor-score --help'.\n";
   const Case cases[] = {
       {{"--help"}, 0, usage, ""},
@@ -360,7 +361,7 @@ TEST_F(VantorScoreTest, AnswersUsageAsCommandLineProgramsDo) {
       {{"-x"}, 2, "", "vantor-score: unknown option -x\n" + try_help},
       {{"-o"}, 2, "", "vantor-score: -o needs a value\n" + try_help},
       {{"a.csv", "b.csv"}, 2, "", "vantor-score: one input file at most, not 2\n" + try_help},
-      {{"--paper", "a4"}, 2, "", "vantor-score: --paper goes with --pdf\n" + try_help},
+      {{"--paper", "a4"}, 2, "", "vantor-score: --paper goes with --pdf or --summary\n" + try_help},
       {{"--pdf", "out", "--paper", "a3"}, 2, "",
        "vantor-score: unknown paper 'a3'; use a4 or letter\n" + try_help},
   };

@@ -65,9 +65,10 @@ inline std::string CommandOutput(const std::string& command) {
   return pclose(pipe) == 0 ? text : "(failed)";
 }
 
-// The text pdftotext reads in a PDF file.
-inline std::string PdfText(const std::filesystem::path& pdf) {
-  return CommandOutput("pdftotext '" + pdf.string() + "' -");
+// The text pdftotext reads in a PDF file; `options` such as "-layout" keep a table's rows on
+// lines of their own.
+inline std::string PdfText(const std::filesystem::path& pdf, const std::string& options = "") {
+  return CommandOutput("pdftotext " + options + " '" + pdf.string() + "' -");
 }
 
 }  // namespace vantor::testing
