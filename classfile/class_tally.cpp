@@ -59,10 +59,14 @@ void ClassTally::Add(const ScoredSheet& sheet) {
     totals.raw += raw;
     totals.squares += raw * raw;
 
+    // Correct is what the judge neither missed nor found left out.
     std::array<bool, kMostQuestions> counted;
     counted.fill(true);
-    for (int q : sheet.questions.missed[At(test)]) counted[static_cast<std::size_t>(q - 1)] = false;
-    for (int q : sheet.questions.omitted[At(test)]) counted[static_cast<std::size_t>(q - 1)] = false;
+    const auto uncount = [&counted](const std::vector<int>& questions) {
+      for (int q : questions) counted[static_cast<std::size_t>(q - 1)] = false;
+    };
+    uncount(sheet.questions.missed[At(test)]);
+    uncount(sheet.questions.omitted[At(test)]);
 
     const auto& responses = sheet.responses[At(test)];
     auto& questions = questions_[At(test)];

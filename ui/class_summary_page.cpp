@@ -150,7 +150,8 @@ class Table {
   }
 
   void DrawRow(QPainter& painter, double top, const QStringList& texts) const {
-    for (std::size_t i = 0; i < columns_.size() && i < static_cast<std::size_t>(texts.size()); ++i) {
+    const auto cells = std::min(columns_.size(), static_cast<std::size_t>(texts.size()));
+    for (std::size_t i = 0; i < cells; ++i) {
       DrawText(painter, i, top, texts[static_cast<qsizetype>(i)]);
     }
   }
