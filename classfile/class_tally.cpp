@@ -59,24 +59,12 @@ void ClassTally::Add(const ScoredSheet& sheet) {
     totals.raw += raw;
     totals.squares += raw * raw;
 
-    // Correct is what the judge neither missed nor found left out.
-    std::array<bool, kMostQuestions> counted;
-    counted.fill(true);
-    const auto uncount = [&counted](const std::vector<int>& questions) {
-      for (int q : questions) counted[static_cast<std::size_t>(q - 1)] = false;
-    };
-    uncount(sheet.questions.missed[At(test)]);
-    uncount(sheet.questions.omitted[At(test)]);
-
     const auto& responses = sheet.responses[At(test)];
     auto& questions = questions_[At(test)];
     for (std::size_t i = 0; i < static_cast<std::size_t>(QuestionCount(test)); ++i) {
-      QuestionTally& question = questions[i];
-      ++question.answers[Place(responses[i])];
-      if (counted[i]) {
-        ++question.correct;
-        question.test_total_when_correct += raw;
-      }
+      const std::size_t answer = Place(responses[i]);
+      ++questions[i].answers[answer];
+      questions[i].raw_totals[answer] += raw;
     }
   }
   for (ReportRow row : kReportRows) {
@@ -85,16 +73,33 @@ void ClassTally::Add(const ScoredSheet& sheet) {
   }
 }
 
+ClassTally::Correct ClassTally::CorrectOf(TestId test, int question) const {
+  const QuestionTally& tally = questions_[At(test)][static_cast<std::size_t>(question - 1)];
+  // Any one letter counts where the key is open, as the judge counts it.
+  const std::string_view correct_letters =
+      KeyIsOpen(test, question)
+          ? OfferedLetters(test, question)
+          : AnswerKey(test).substr(static_cast<std::size_t>(question - 1), 1);
+  Correct correct;
+  for (const char letter : correct_letters) {
+    const std::size_t place = kResponseLetters.find(letter);
+    correct.sheets += tally.answers[place];
+    correct.raw_total += tally.raw_totals[place];
+  }
+  return correct;
+}
+
 QuestionFigures ClassTally::FiguresOf(TestId test, int question) const {
   const QuestionTally& tally = questions_[At(test)][static_cast<std::size_t>(question - 1)];
+  const Correct correct = CorrectOf(test, question);
   QuestionFigures figures;
   figures.test = test;
   figures.number = question;
   figures.area = ClassifyQuestion(test, question);
   const bool open = KeyIsOpen(test, question);
   if (!open) figures.key = AnswerKey(test)[static_cast<std::size_t>(question - 1)];
-  figures.correct = tally.correct;
-  if (sheets_ > 0) figures.percent_tenths = RoundedTenths(100 * tally.correct, sheets_);
+  figures.correct = correct.sheets;
+  if (sheets_ > 0) figures.percent_tenths = RoundedTenths(100 * correct.sheets, sheets_);
 
   std::uint64_t most_wrong = 0;
   for (const char letter : OfferedLetters(test, question)) {
@@ -114,10 +119,10 @@ QuestionFigures ClassTally::FiguresOf(TestId test, int question) const {
   // exact sums: sum x = c, sum x^2 = c, sum xT, sum T and sum T^2.
   const TestTally& totals = tests_[At(test)];
   const Wide n = sheets_;
-  const Wide c = tally.correct;
+  const Wide c = correct.sheets;
   const Wide sum_y = Wide{totals.raw} - c;
-  const Wide sum_yy = Wide{totals.squares} - 2 * Wide{tally.test_total_when_correct} + c;
-  const Wide sum_xy = Wide{tally.test_total_when_correct} - c;
+  const Wide sum_yy = Wide{totals.squares} - 2 * Wide{correct.raw_total} + c;
+  const Wide sum_xy = Wide{correct.raw_total} - c;
   const Wide covariance = n * sum_xy - c * sum_y;  // n^2 times the covariance
   const Wide spread_x = n * c - c * c;
   const Wide spread_y = n * sum_yy - sum_y * sum_y;
@@ -145,7 +150,7 @@ std::optional<double> ClassTally::ReliabilityOf(TestId test) const {
   if (sheets_ < 2 || spread == 0) return std::nullopt;
   Wide item_spread = 0;
   for (int q = 1; q <= QuestionCount(test); ++q) {
-    const Wide c = questions_[At(test)][static_cast<std::size_t>(q - 1)].correct;
+    const Wide c = CorrectOf(test, q).sheets;
     item_spread += c * (n - c);
   }
   const long double k = QuestionCount(test);
