@@ -86,11 +86,11 @@ enum QuestionColumn { kNumber, kKey, kArea, kPercent, kBar, kDiscrimination, kFl
 constexpr Column kQuestionColumns[] = {
     {"No.",            450,  kRight},
     {"Key",            450,  kCentre},
-    {"Area",           500,  kCentre},
-    {"% correct",      750,  kRight},
+    {"Area",           600,  kCentre},
+    {"% correct",      800,  kRight},
     {"",               1300, kLeft},
     {"Discrimination", 1150, kRight},
-    {"",               800,  kLeft},
+    {"",               700,  kLeft},
 };
 // Odd-numbered questions offer the first letter of each pair, even-numbered ones the second.
 constexpr Column kLetterColumns[] = {
@@ -232,7 +232,7 @@ double DrawHistogram(QPainter& painter, const ClassSummary& summary, double top,
   constexpr double kPlotHeight = 2200;
   const std::uint64_t most = *std::ranges::max_element(summary.composites);
   const CountAxis axis = AxisFor(most);
-  const double plot_top = top + kRow;
+  const double plot_top = top + 1.5 * kRow;
   const double plot_bottom = plot_top + kPlotHeight;
   const double slot = (width - kGutter) / static_cast<double>(summary.composites.size());
   const auto height_of = [&](std::uint64_t count) {
@@ -240,8 +240,7 @@ double DrawHistogram(QPainter& painter, const ClassSummary& summary, double top,
   };
 
   painter.setFont(Font(kTablePoints, true));
-  painter.drawText(QRectF(0, top, kGutter * 3, kRow), Qt::AlignLeft | Qt::AlignVCenter,
-                   "Sheets");
+  painter.drawText(QRectF(0, top, kGutter * 3, kRow), Qt::AlignLeft | Qt::AlignTop, "Sheets");
   painter.setFont(Font(kAxisPoints));
   for (std::uint64_t count = 0; count <= axis.top; count += axis.step) {
     const double y = plot_bottom - height_of(count);
