@@ -6,11 +6,13 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "classfile/csv_reader.h"
 #include "classfile/diagnostics.h"
 #include "classfile/score_writer.h"
 #include "classfile/sheet_file.h"
+#include "cli/named_file.h"
 #include "cli/program.h"
 #include "cli/progress.h"
 #include "cli/report_pages.h"
@@ -77,6 +79,13 @@ void TakeOperands(std::span<const std::string> operands, Options& options) {
   if (options.paper && !options.reports) throw UsageError("--paper goes with --pdf");
 }
 
+NamedFile Input(const Options& options) { return {"the input " + options.input, options.input}; }
+
+// Every file the run writes, but for the reports' folder.
+std::vector<NamedFile> Outputs(const Options& options) {
+  return {{"-o " + options.output, options.output}};
+}
+
 int Score(const Options& options) {
   InputFile in(options.input);
   OutputFile output(options.output);
@@ -85,7 +94,13 @@ int Score(const Options& options) {
   SheetFile sheets(csv, options.letters, diagnostics);
   const auto writer = MakeScoreWriter(options.format);
   std::string text;
-  const auto reports = options.reports ? OpenReportPages(*options.reports, options.paper) : nullptr;
+  std::vector<NamedFile> others = Outputs(options);
+  others.push_back(Input(options));
+  const auto reports = options.reports ? std::make_unique<ReportPages>(
+                                              NamedFile{"--pdf " + *options.reports,
+                                                        *options.reports},
+                                              options.paper, std::move(others))
+                                        : nullptr;
   Progress progress(STDERR_FILENO, in.size(), kProgram.name);
 
   if (sheets.ReadHeader()) {
@@ -133,6 +148,7 @@ int main(int argc, char* argv[]) {
   };
   return RunProgram(kProgram, argc, argv, kOptions, [&](std::span<const std::string> operands) {
     TakeOperands(operands, options);
+    RefuseSameFiles(Input(options), Outputs(options));
     return Score(options);
   });
 }
