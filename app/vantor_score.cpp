@@ -6,12 +6,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "classfile/csv_reader.h"
 #include "classfile/diagnostics.h"
 #include "classfile/score_writer.h"
 #include "classfile/sheet_file.h"
 #include "cli/class_analysis.h"
+#include "cli/named_file.h"
 #include "cli/program.h"
 #include "cli/progress.h"
 #include "cli/report_pages.h"
@@ -88,6 +90,18 @@ void TakeOperands(std::span<const std::string> operands, Options& options) {
   }
 }
 
+NamedFile Input(const Options& options) { return {"the input " + options.input, options.input}; }
+
+// Every file the run writes, but for the reports' folder.
+std::vector<NamedFile> Outputs(const Options& options) {
+  std::vector<NamedFile> outputs = {{"-o " + options.output, options.output}};
+  for (const auto& [option, path] : {std::pair{"--items ", options.analysis.items},
+                                     std::pair{"--summary ", options.analysis.summary}}) {
+    if (path) outputs.push_back({option + *path, *path});
+  }
+  return outputs;
+}
+
 int Score(const Options& options) {
   InputFile in(options.input);
   OutputFile output(options.output);
@@ -96,7 +110,13 @@ int Score(const Options& options) {
   SheetFile sheets(csv, options.letters, diagnostics);
   const auto writer = MakeScoreWriter(options.format);
   std::string text;
-  const auto reports = options.reports ? OpenReportPages(*options.reports, options.paper) : nullptr;
+  std::vector<NamedFile> others = Outputs(options);
+  others.push_back(Input(options));
+  const auto reports = options.reports ? std::make_unique<ReportPages>(
+                                              NamedFile{"--pdf " + *options.reports,
+                                                        *options.reports},
+                                              options.paper, std::move(others))
+                                        : nullptr;
   const auto analysis = OpenClassAnalysis(options.analysis, options.input, options.paper);
   if (analysis) sheets.KeepResponses();
   Progress progress(STDERR_FILENO, in.size(), kProgram.name);
@@ -152,6 +172,7 @@ int main(int argc, char* argv[]) {
   };
   return RunProgram(kProgram, argc, argv, kOptions, [&](std::span<const std::string> operands) {
     TakeOperands(operands, options);
+    RefuseSameFiles(Input(options), Outputs(options));
     return Score(options);
   });
 }

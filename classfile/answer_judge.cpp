@@ -47,7 +47,6 @@ AnswerJudge::AnswerJudge(LetterScheme letters) : letters_(letters) {
     }
   }
   // Only now can Read tell the verdict of every letter.
-  AnswerFault unused;
   for (TestId test : kAllTests) {
     auto& questions = questions_[static_cast<std::size_t>(test)];
     for (int q = 1; q <= QuestionCount(test); ++q) {
@@ -57,8 +56,8 @@ AnswerJudge::AnswerJudge(LetterScheme letters) : letters_(letters) {
       for (char c = 'A'; c <= 'Z'; ++c) {
         const std::string_view letter(&c, 1);
         const auto at = static_cast<std::size_t>(c & 0x1F);
-        question.letters[at] = CharacterVerdict(test, q, letter, unused);
-        if (const char read = Read(test, q, letter, unused); read != '\0') {
+        question.letters[at] = CharacterVerdict(test, q, letter);
+        if (const char read = Read(test, q, letter); read != '\0') {
           question.responses[at] = LetterResponse(kResponseLetters.find(read));
         }
       }
@@ -152,12 +151,13 @@ bool AnswerJudge::JudgeCells(TestId test, std::span<const std::string_view> fiel
   for (std::size_t i = 0; faults != 0 && i < infos.size(); ++i) {
     if (verdicts.At(i) != Verdict::Invalid) continue;
     const std::string_view cell = TrimBlanks(fields[question_fields[i]]);
-    AnswerFault fault;
     for (std::size_t at = 0; at < cell.size(); at += CharacterLength(cell[at])) {
       const std::string_view letter = cell.substr(at, CharacterLength(cell[at]));
-      if (Read(test, static_cast<int>(i + 1), letter, fault) == '\0') break;
+      if (Read(test, static_cast<int>(i + 1), letter) == '\0') {
+        report(question_fields[i], FaultOf(test, static_cast<int>(i + 1), letter));
+        break;
+      }
     }
-    report(question_fields[i], fault);
   }
   Tally(test, verdicts, counters, questions);
   return faults == 0;
@@ -180,16 +180,15 @@ bool AnswerJudge::JudgeCharacters(TestId test, std::string_view answers, std::si
   for (std::size_t i = 0, at = 0; i < static_cast<std::size_t>(QuestionCount(test)); ++i) {
     // An empty field is a test left blank from start to end.
     const std::size_t length = count == 0 ? 0 : CharacterLength(answers[at]);
-    AnswerFault fault;
     const std::string_view answer = answers.substr(at, length);
-    const Verdict verdict = CharacterVerdict(test, static_cast<int>(i + 1), answer, fault);
+    const Verdict verdict = CharacterVerdict(test, static_cast<int>(i + 1), answer);
     if (!responses.empty()) {
       responses[i] = AnswerOf(At(test, static_cast<int>(i + 1)), answer, verdict);
     }
     at += length;
     verdicts.Set(i, verdict);
     if (verdict == Verdict::Invalid) {
-      report(field, fault);
+      report(field, FaultOf(test, static_cast<int>(i + 1), answer));
       good = false;
     }
   }
@@ -197,21 +196,27 @@ bool AnswerJudge::JudgeCharacters(TestId test, std::string_view answers, std::si
   return good;
 }
 
-char AnswerJudge::Read(TestId test, int question, std::string_view letter,
-                       AnswerFault& fault) const {
-  const bool even = question % 2 == 0;
-  const std::string_view offered = OfferedLetters(test, question);
+char AnswerJudge::Read(TestId test, int question, std::string_view letter) const {
   const char first = letter[0];
-  if (letter.size() == 1 && ((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))) {
-    char upper = static_cast<char>(first & ~0x20);
+  if (letter.size() != 1 || !((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))) {
+    return '\0';
+  }
+  char upper = static_cast<char>(first & ~0x20);
+  if (letters_ == LetterScheme::Same) {
+    // Generic sheets write the first choices on every question: A stands for F, and so on.
+    const std::string_view offered = OfferedLetters(test, question);
     const auto choice = static_cast<std::size_t>(upper - 'A');
-    const bool one_of_first_choices = choice < offered.size();
-    if (letters_ == LetterScheme::Same) {
-      // Generic sheets write the first choices on every question: A stands for F, and so on.
-      upper = one_of_first_choices ? offered[choice] : '\0';
-    }
-    if (upper != '\0' && (At(test, question).takes & Bit(upper)) != 0) return upper;
-    fault.same_letters_would_read = letters_ == LetterScheme::Form && even && one_of_first_choices;
+    upper = choice < offered.size() ? offered[choice] : '\0';
+  }
+  return upper != '\0' && (At(test, question).takes & Bit(upper)) != 0 ? upper : '\0';
+}
+
+AnswerFault AnswerJudge::FaultOf(TestId test, int question, std::string_view letter) const {
+  const std::string_view offered = OfferedLetters(test, question);
+  AnswerFault fault;
+  if (letters_ == LetterScheme::Form && question % 2 == 0 && letter.size() == 1) {
+    const auto choice = static_cast<std::size_t>((letter[0] & ~0x20) - 'A');
+    fault.same_letters_would_read = choice < offered.size();
   }
   // As the sheet writes them: the odd-numbered questions' letters stand for every question's.
   const std::string_view takes =
@@ -220,13 +225,12 @@ char AnswerJudge::Read(TestId test, int question, std::string_view letter,
   message += letter;
   message += "' is not an answer; question " + std::to_string(question) + " takes ";
   fault.message = std::move(message) + Listed(takes);
-  return '\0';
+  return fault;
 }
 
-Verdict AnswerJudge::CharacterVerdict(TestId test, int question, std::string_view answer,
-                                      AnswerFault& fault) const {
+Verdict AnswerJudge::CharacterVerdict(TestId test, int question, std::string_view answer) const {
   if (IsOmission(answer)) return Verdict::Omitted;
-  const char read = Read(test, question, answer, fault);
+  const char read = Read(test, question, answer);
   if (read == '\0') return Verdict::Invalid;
   // Nothing can be judged against a key letter the form leaves open: any one answer counts, as
   // a student ticking it in the window would count it.

@@ -94,10 +94,11 @@ class AnswerJudge {
              MissedQuestions& questions) const;
   Verdict CellVerdict(const Question& question, std::string_view cell) const;
   static Response AnswerOf(const Question& question, std::string_view answer, Verdict verdict);
-  Verdict CharacterVerdict(TestId test, int question, std::string_view answer,
-                           AnswerFault& fault) const;
+  Verdict CharacterVerdict(TestId test, int question, std::string_view answer) const;
   // The letter as the form writes it, or 0 where the question does not take it.
-  char Read(TestId test, int question, std::string_view letter, AnswerFault& fault) const;
+  char Read(TestId test, int question, std::string_view letter) const;
+  // What is wrong with a letter that Read does not take.
+  AnswerFault FaultOf(TestId test, int question, std::string_view letter) const;
   const Question& At(TestId test, int question) const {
     return questions_[static_cast<std::size_t>(test)][static_cast<std::size_t>(question - 1)];
   }

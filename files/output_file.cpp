@@ -40,7 +40,8 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
   folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_ < 0) throw FileError(path_, "cannot write", errno);
   try {
-    temporary_ = CreateTemporary(folder_, "." + name_, path_);
+    RemoveStaleTemporaries(folder_);
+    temporary_ = CreateTemporary(folder_, name_, path_);
   } catch (...) {
     close(folder_);
     throw;

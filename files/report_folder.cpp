@@ -20,6 +20,7 @@ ReportFolder::ReportFolder(std::string path) : path_(std::move(path)) {
     if (created_) rmdir(path_.c_str());
     throw FileError(path_, "cannot open the folder", why);
   }
+  RemoveStaleTemporaries(descriptor_);
 }
 
 ReportFolder::~ReportFolder() {
@@ -32,8 +33,7 @@ ReportFolder::~ReportFolder() {
 std::string ReportFolder::PathOf(const std::string& name) const { return path_ + "/" + name; }
 
 void ReportFolder::Hold(const std::string& name, std::string_view data) {
-  // A leading dot keeps the temporaries apart from every report name.
-  TemporaryFile temporary = CreateTemporary(descriptor_, ".vantor", PathOf(name));
+  TemporaryFile temporary = CreateTemporary(descriptor_, name, PathOf(name));
   held_.push_back({temporary, name});
   try {
     WriteAll(temporary.descriptor, data, PathOf(name));

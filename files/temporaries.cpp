@@ -1,11 +1,14 @@
 #include "files/temporaries.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -27,6 +30,28 @@ struct Held {
 std::mutex g_lock;
 std::vector<Held> g_held;
 unsigned long long g_next = 0;
+
+constexpr std::string_view kMark = ".vantor-";
+constexpr std::string_view kEnd = ".tmp";
+// A temporary's name keeps within the file system's 255 bytes however long the file's.
+constexpr std::size_t kLongestStem = 200;
+
+// The process that made the temporary `name`, or 0 for a name that is not a temporary's.
+pid_t MakerOf(std::string_view name) {
+  if (!name.starts_with('.') || !name.ends_with(kEnd)) return 0;
+  name.remove_suffix(kEnd.size());
+  const std::size_t mark = name.rfind(kMark);
+  if (mark == std::string_view::npos) return 0;
+  const std::string_view numbers = name.substr(mark + kMark.size());
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(numbers.data(), numbers.data() + numbers.size(), pid);
+  if (error != std::errc() || pid <= 0 || end == numbers.data() + numbers.size() || *end != '-') {
+    return 0;
+  }
+  unsigned long long number = 0;
+  const auto [last, bad] = std::from_chars(end + 1, numbers.data() + numbers.size(), number);
+  return bad == std::errc() && last == numbers.data() + numbers.size() ? pid : 0;
+}
 
 sigset_t EndingSignals() {
   sigset_t signals;
@@ -69,18 +94,40 @@ void RemoveTemporariesOnSignals() {
   }).detach();
 }
 
-TemporaryFile CreateTemporary(int folder, const std::string& stem, const std::string& shown_as) {
+TemporaryFile CreateTemporary(int folder, const std::string& name, const std::string& shown_as) {
+  const std::string stem = "." + name.substr(0, kLongestStem) + std::string(kMark) +
+                           std::to_string(getpid()) + "-";
   const std::scoped_lock lock(g_lock);
   for (;;) {
-    std::string name = stem + "." + std::to_string(getpid()) + "-" + std::to_string(g_next++);
-    const int descriptor = openat(folder, name.c_str(),
+    std::string temporary = stem + std::to_string(g_next++) + std::string(kEnd);
+    const int descriptor = openat(folder, temporary.c_str(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor >= 0) {
-      g_held.push_back({folder, name});
-      return {folder, std::move(name), descriptor};
+      g_held.push_back({folder, temporary});
+      return {folder, std::move(temporary), descriptor};
     }
     if (errno != EEXIST) throw FileError(shown_as, "cannot create a temporary file", errno);
   }
+}
+
+void RemoveStaleTemporaries(int folder) {
+  const int listing = dup(folder);
+  DIR* entries = listing < 0 ? nullptr : fdopendir(listing);
+  if (entries == nullptr) {
+    if (listing >= 0) close(listing);
+    return;
+  }
+  rewinddir(entries);
+  while (const dirent* entry = readdir(entries)) {
+    const pid_t maker = MakerOf(entry->d_name);
+    if (maker == 0 || maker == getpid() || kill(maker, 0) == 0 || errno != ESRCH) continue;
+    struct stat status{};
+    if (fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(status.st_mode)) {
+      unlinkat(folder, entry->d_name, 0);
+    }
+  }
+  closedir(entries);
 }
 
 bool PublishTemporary(const TemporaryFile& file, const std::string& name) {

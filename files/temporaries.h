@@ -20,10 +20,16 @@ struct TemporaryFile {
   int descriptor = -1;
 };
 
-// Creates `stem` + a name unique to this process in `folder` (a descriptor of an open folder,
-// which must stay open while the file is held), exclusively and never through a link. Throws
-// FileError, naming `shown_as`, when it cannot.
-TemporaryFile CreateTemporary(int folder, const std::string& stem, const std::string& shown_as);
+// Creates a temporary file for the file `name` in `folder` (a descriptor of an open folder,
+// which must stay open while the file is held), exclusively and never through a link. Its name
+// says what it is and whose: ".NAME.vantor-PID-N.tmp". Throws FileError, naming `shown_as`,
+// when it cannot.
+TemporaryFile CreateTemporary(int folder, const std::string& name, const std::string& shown_as);
+
+// Removes the temporaries in `folder` that a process left behind when it was killed outright:
+// those of processes that have ended. Those of a live process, another run writing into the
+// same folder, stay.
+void RemoveStaleTemporaries(int folder);
 
 // Renames the temporary to `name` in the same folder; it is the caller's file from then on.
 // False, with errno set, when the rename failed; the temporary is then still held.

@@ -1,11 +1,17 @@
 #include "platform/command_line.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
+#include <string>
 
 namespace vantor::platform {
+namespace {
+
+// How help and messages name the program, whatever path started it.
+constexpr char kProgram[] = "vantor";
+
+}  // namespace
 
 CommandLine::CommandLine()
     : help_({"h", "help"}, "Displays this help."),
@@ -32,9 +38,12 @@ bool CommandLine::AnswerHelpOrVersion(int& argc, char* argv[]) {
     return true;
   }
   if (parser_.isSet(help_)) {
-    // The usage line names the program as it was called, which the parser takes from Qt's
-    // application; one without a display serves.
-    const QCoreApplication application(argc, argv);
+    // The parser's usage line names the program as Qt's application was called; one without a
+    // display, called by the program's name, serves.
+    std::string name = kProgram;
+    char* called[] = {name.data(), nullptr};
+    int count = 1;
+    const QCoreApplication application(count, called);
     std::fputs(qPrintable(parser_.helpText()), stdout);
     return true;
   }
@@ -48,9 +57,7 @@ bool CommandLine::AcceptTheRest() {
   const QString why =
       parsed ? QString("Unexpected argument '%1'.").arg(parser_.positionalArguments().first())
              : parser_.errorText();
-  const QString program = QFileInfo(arguments.first()).fileName();
-  std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", qPrintable(program), qPrintable(why),
-               qPrintable(program));
+  std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", kProgram, qPrintable(why), kProgram);
   return false;
 }
 

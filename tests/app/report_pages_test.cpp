@@ -19,24 +19,12 @@ using testing::ReadFile;
 using testing::RunScore;
 using testing::WriteFile;
 
-// A class in the one-column-per-test form, one row per id, every answer right but a few.
-std::string ClassFile(const std::vector<std::string>& ids) {
-  std::string text = "id,english,math,reading,science\n";
-  const testing::Answers answers = testing::SomeRight(7, 11);
-  for (const std::string& id : ids) {
-    text += '"' + id + '"';
-    for (const std::string& letters : answers) text += ',' + letters;
-    text += '\n';
-  }
-  return text;
-}
-
 class ReportPagesTest : public ::testing::Test {
  protected:
   void SetUp() override { fs::create_directory(work()); }
 
   testing::Run Score(const std::vector<std::string>& ids, std::vector<std::string> args) {
-    WriteFile(work() / "class.csv", ClassFile(ids));
+    WriteFile(work() / "class.csv", testing::ClassFile(ids));
     args.push_back("class.csv");
     return RunScore(work(), args);
   }
@@ -88,7 +76,7 @@ TEST_F(ReportPagesTest, NoIdWritesOutsideTheFolderOrThroughALinkPlantedThere) {
 }
 
 TEST_F(ReportPagesTest, ARunThatFailsWritesNoReport) {
-  std::string file = ClassFile({"Ana", "Ben"});
+  std::string file = testing::ClassFile({"Ana", "Ben"});
   file.replace(file.find("\"Ben\",") + 6, 1, "Q");  // English 1 answered Q
   WriteFile(work() / "class.csv", file);
   const auto run = RunScore(work(), {"--pdf", "reports", "class.csv"});

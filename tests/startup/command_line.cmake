@@ -2,7 +2,7 @@
 # display; once Qt has taken its own options, anything left over is refused with status 2.
 # Usage: cmake -D PROGRAM=path -D VERSION=x.y.z -P command_line.cmake
 
-set(help "^Usage: [^\n]*vantor \\[options\\]\n.*-platform.*\n  -h, --help +[^\n]+\n  -v, --version +[^\n]+\n$")
+set(help "^Usage: vantor \\[options\\]\n.*-platform.*\n  -h, --help +[^\n]+\n  -v, --version +[^\n]+\n$")
 set(version "^Vantor ${VERSION}\n$")
 
 # A runtime folder of its own, which Qt asks for on the offscreen platform too.

@@ -63,4 +63,16 @@ inline std::string QuestionCells(const Answers& answers) {
   return cells;
 }
 
+// A class in the one-column-per-test form, one row per id, every answer right but a few.
+inline std::string ClassFile(const std::vector<std::string>& ids) {
+  std::string text = "id,english,math,reading,science\n";
+  const Answers answers = SomeRight(7, 11);
+  for (const std::string& id : ids) {
+    text += '"' + id + '"';
+    for (const std::string& letters : answers) text += ',' + letters;
+    text += '\n';
+  }
+  return text;
+}
+
 }  // namespace vantor::testing
