@@ -71,7 +71,6 @@ constexpr Column kRowColumns[] = {
     {"",          1150, kLeft},
 };
 
-enum HardColumn { kHardTest, kHardNumber, kHardArea, kHardPercent, kHardLetter, kHardCount };
 constexpr Column kHardColumns[] = {
     {"Test",                     1900, kLeft},
     {"Question",                 900,  kRight},
@@ -128,11 +127,11 @@ QString AreaCode(std::optional<SubscoreArea> area) {
 
 QColor Blue() { return results_layout::ColourOf(results_layout::BarColour::Blue); }
 
-// A table's columns from `left`, with where each starts.
+// A table's columns from the left edge, with where each starts.
 class Table {
  public:
-  Table(std::vector<Column> columns, double left = 0) : columns_(std::move(columns)) {
-    double x = left;
+  explicit Table(std::vector<Column> columns) : columns_(std::move(columns)) {
+    double x = 0;
     for (const Column& column : columns_) {
       lefts_.push_back(x);
       x += column.width;
