@@ -21,6 +21,14 @@ constexpr std::size_t kHardestShown = 10;
 
 std::size_t At(TestId test) { return static_cast<std::size_t>(test); }
 
+// A question's counter of each answer: A and F share the first, B and G the second, and so on.
+constexpr std::array<std::uint8_t, kResponseKinds> kSlotOf = {0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 5, 6};
+static_assert(kSlotOf[Place(Response::Blank)] == 5 && kSlotOf[Place(Response::Multiple)] == 6);
+
+std::size_t SlotOf(Response response) { return kSlotOf[Place(response)]; }
+
+std::size_t SlotOf(char letter) { return SlotOf(LetterResponse(kResponseLetters.find(letter))); }
+
 bool CountsFor(const RowSource& source, std::optional<SubscoreArea> area) {
   return !source.area || source.area == area;
 }
@@ -50,6 +58,21 @@ void FillScores(const std::array<std::uint64_t, kTopScale + 1>& counts, std::uin
 
 }  // namespace
 
+ClassTally::ClassTally() {
+  for (TestId test : kAllTests) {
+    for (int q = 1; q <= QuestionCount(test); ++q) {
+      // Any one letter counts where the key is open, as the judge counts it.
+      const std::string_view correct_letters =
+          KeyIsOpen(test, q) ? OfferedLetters(test, q)
+                             : AnswerKey(test).substr(static_cast<std::size_t>(q - 1), 1);
+      for (const char letter : correct_letters) {
+        correct_[At(test)][static_cast<std::size_t>(q - 1)] |=
+            static_cast<CorrectAnswers>(1u << SlotOf(letter));
+      }
+    }
+  }
+}
+
 void ClassTally::Add(const ScoredSheet& sheet) {
   ++sheets_;
   for (TestId test : kAllTests) {
@@ -60,11 +83,13 @@ void ClassTally::Add(const ScoredSheet& sheet) {
     totals.squares += raw * raw;
 
     const auto& responses = sheet.responses[At(test)];
+    const auto& correct = correct_[At(test)];
     auto& questions = questions_[At(test)];
+    // No branch: which answers are correct follows no pattern from sheet to sheet.
     for (std::size_t i = 0; i < static_cast<std::size_t>(QuestionCount(test)); ++i) {
-      const std::size_t answer = Place(responses[i]);
-      ++questions[i].answers[answer];
-      questions[i].raw_totals[answer] += raw;
+      const std::size_t slot = SlotOf(responses[i]);
+      ++questions[i].answers[slot];
+      questions[i].raw_when_correct += raw * ((correct[i] >> slot) & 1u);
     }
   }
   for (ReportRow row : kReportRows) {
@@ -74,17 +99,11 @@ void ClassTally::Add(const ScoredSheet& sheet) {
 }
 
 ClassTally::Correct ClassTally::CorrectOf(TestId test, int question) const {
-  const QuestionTally& tally = questions_[At(test)][static_cast<std::size_t>(question - 1)];
-  // Any one letter counts where the key is open, as the judge counts it.
-  const std::string_view correct_letters =
-      KeyIsOpen(test, question)
-          ? OfferedLetters(test, question)
-          : AnswerKey(test).substr(static_cast<std::size_t>(question - 1), 1);
-  Correct correct;
-  for (const char letter : correct_letters) {
-    const std::size_t place = kResponseLetters.find(letter);
-    correct.sheets += tally.answers[place];
-    correct.raw_total += tally.raw_totals[place];
+  const auto q = static_cast<std::size_t>(question - 1);
+  const QuestionTally& tally = questions_[At(test)][q];
+  Correct correct{0, tally.raw_when_correct};
+  for (std::size_t slot = 0; slot < kSlots; ++slot) {
+    if ((correct_[At(test)][q] >> slot) & 1u) correct.sheets += tally.answers[slot];
   }
   return correct;
 }
@@ -104,7 +123,7 @@ QuestionFigures ClassTally::FiguresOf(TestId test, int question) const {
   std::uint64_t most_wrong = 0;
   for (const char letter : OfferedLetters(test, question)) {
     const std::size_t place = kResponseLetters.find(letter);
-    const std::uint64_t count = tally.answers[place];
+    const std::uint64_t count = tally.answers[SlotOf(letter)];
     figures.letters[place] = count;
     // Offered letters come in alphabetical order, so the first of a tie stays.
     if (!open && letter != figures.key && count > most_wrong) {
@@ -112,8 +131,8 @@ QuestionFigures ClassTally::FiguresOf(TestId test, int question) const {
       figures.wrong_letter = place;
     }
   }
-  figures.blank = tally.answers[Place(Response::Blank)];
-  figures.multiple = tally.answers[Place(Response::Multiple)];
+  figures.blank = tally.answers[SlotOf(Response::Blank)];
+  figures.multiple = tally.answers[SlotOf(Response::Multiple)];
 
   // The Pearson correlation of x (1 correct, 0 not) with y = T - x, the rest of the test, from
   // exact sums: sum x = c, sum x^2 = c, sum xT, sum T and sum T^2.

@@ -15,6 +15,8 @@ namespace vantor::classfile {
 // sheet, so its size is the same for ten sheets or ten million.
 class ClassTally {
  public:
+  ClassTally();
+
   // The sheet must hold its responses, as a SheetFile that keeps them hands them on.
   void Add(const ScoredSheet& sheet);
 
@@ -22,13 +24,17 @@ class ClassTally {
   [[nodiscard]] ClassSummary Summary(std::string input) const;
 
  private:
-  // Per answer a question got: how many sheets gave it, and the sum of their raw scores T on
-  // the test. Whether an answer is correct is settled from the key once, at the end, which
-  // keeps adding a sheet to two additions per question.
-  struct QuestionTally {
-    std::array<std::uint64_t, kResponseKinds> answers{};
-    std::array<std::uint64_t, kResponseKinds> raw_totals{};
+  // How many sheets gave each answer to a question, and the sum of the raw scores T on its test
+  // of those who answered it correctly. A question offers A to E or F to K, never both, so its
+  // letters share five counters by their place among those it offers; with blank and multiple
+  // and the sum, a question fills one cache line, which keeps the whole tally close at hand.
+  static constexpr std::size_t kSlots = 7;
+  struct alignas(64) QuestionTally {
+    std::array<std::uint64_t, kSlots> answers{};
+    std::uint64_t raw_when_correct = 0;
   };
+  // The slots whose answers count as correct for a question, one bit each.
+  using CorrectAnswers = std::uint8_t;
   struct TestTally {
     std::uint64_t raw = 0;      // the sum of the raw scores T
     std::uint64_t squares = 0;  // and of their squares
@@ -46,6 +52,7 @@ class ClassTally {
   [[nodiscard]] QuestionFigures FiguresOf(TestId test, int question) const;
   [[nodiscard]] std::optional<double> ReliabilityOf(TestId test) const;
 
+  std::array<std::array<CorrectAnswers, kMostQuestions>, kAllTests.size()> correct_{};
   std::uint64_t sheets_ = 0;
   std::array<std::array<QuestionTally, kMostQuestions>, kAllTests.size()> questions_{};
   std::array<TestTally, kAllTests.size()> tests_{};
