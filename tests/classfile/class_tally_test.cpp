@@ -188,7 +188,8 @@ TEST(ClassTally, JudgesWeakAndCheckOnTheExactValue) {
       for (int q = 0; q < c.y[sheet]; ++q) english[1 + q] = keys[1 + q];
       text += "s," + english + "," + blank[1] + "," + blank[2] + "," + blank[3] + "\n";
     }
-    const QuestionFigures& e1 = Question(Summarise(text), TestId::English, 1);
+    const ClassSummary summary = Summarise(text);
+    const QuestionFigures& e1 = Question(summary, TestId::English, 1);
     ASSERT_TRUE(e1.discrimination.has_value()) << c.proves;
     EXPECT_EQ(DecimalText(*e1.discrimination, 3), c.shown) << c.proves;
     EXPECT_EQ(e1.flag, c.flag) << c.proves;
