@@ -33,7 +33,7 @@ bool CountsFor(const RowSource& source, std::optional<SubscoreArea> area) {
   return !source.area || source.area == area;
 }
 
-// The scale scores of one row at their places in the order of all of them, from 0.
+// The scale score at `place`, from 0, once a row's scores are put in order.
 int ScoreAtPlace(const std::array<std::uint64_t, kTopScale + 1>& counts, std::uint64_t place) {
   for (int score = 0; score <= kTopScale; ++score) {
     const std::uint64_t count = counts[static_cast<std::size_t>(score)];
