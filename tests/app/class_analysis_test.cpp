@@ -311,6 +311,12 @@ TEST_F(ClassAnalysisTest, CombinesWithEveryOtherOutputAndReplacesEachWhole) {
                                    "' | grep -E '^(Pages|Page size):'"),
             "Pages:           7\nPage size:       612 x 792 pts (letter)\n");
   EXPECT_EQ(testing::FileNames(folder_ / "reports").size(), 6u);
+  // Vector text and shapes, every font embedded: no picture, no font left to the reader.
+  const std::string pdf = "'" + (folder_ / "summary.pdf").string() + "'";
+  EXPECT_EQ(testing::CommandOutput("pdfimages -list " + pdf + " | tail -n +3 | wc -l"), "0\n");
+  EXPECT_EQ(testing::CommandOutput("pdffonts " + pdf + " | tail -n +3 | awk '$(NF-4) != \"yes\"'"),
+            "");
+  EXPECT_NE(testing::CommandOutput("pdffonts " + pdf + " | tail -n +3 | wc -l"), "0\n");
 }
 
 TEST_F(ClassAnalysisTest, AFaultOrAnOutputThatCannotBeWrittenWritesNoneOfThem) {
