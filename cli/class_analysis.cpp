@@ -15,14 +15,14 @@ std::unique_ptr<files::OutputFile> OpenIf(const std::optional<std::string>& path
 ClassAnalysis::ClassAnalysis(const AnalysisFiles& files, std::string input,
                              std::optional<Paper> paper)
     : input_(std::move(input)),
+      paper_(paper),
       items_(OpenIf(files.items)),
-      summary_(OpenIf(files.summary)),
-      drawing_(files.summary ? std::make_unique<SummaryDrawing>(paper) : nullptr) {}
+      summary_(OpenIf(files.summary)) {}
 
 void ClassAnalysis::Write() {
   const classfile::ClassSummary summary = tally_.Summary(input_);
   if (items_) items_->Write(classfile::ItemAnalysisCsv(summary));
-  if (summary_) summary_->Write(drawing_->Draw(summary));
+  if (summary_) summary_->Write(ClassSummaryPdf(summary, paper_));
 }
 
 void ClassAnalysis::Commit() {

@@ -6,7 +6,6 @@
 
 #include "classfile/class_tally.h"
 #include "classfile/scored_sheet.h"
-#include "cli/class_summary_pdf.h"
 #include "cli/report_pages.h"
 #include "files/output_file.h"
 
@@ -35,9 +34,9 @@ class ClassAnalysis {
  private:
   classfile::ClassTally tally_;
   std::string input_;
+  std::optional<Paper> paper_;
   std::unique_ptr<files::OutputFile> items_;
   std::unique_ptr<files::OutputFile> summary_;
-  std::unique_ptr<SummaryDrawing> drawing_;
 };
 
 // The analysis of a run, or nothing when it asks for neither file. `input` is the class file's

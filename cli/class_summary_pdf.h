@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <future>
 #include <optional>
 #include <string>
 
@@ -10,33 +8,16 @@
 
 namespace vantor::cli {
 
-// Draws the class summary as a PDF document in a thread of its own, through the same module as
-// the reports. The thread loads the module and the window toolkit's fonts while the sheets are
-// still being read, which would otherwise add their start-up to the end of the run.
-class SummaryDrawing {
- public:
-  // `paper` defaults to the one the system's locale measures in.
-  explicit SummaryDrawing(std::optional<Paper> paper);
-  // Stops the thread when no summary was asked of it.
-  ~SummaryDrawing();
-  SummaryDrawing(const SummaryDrawing&) = delete;
-  SummaryDrawing& operator=(const SummaryDrawing&) = delete;
-
-  // The document of `summary`. Throws when the module cannot be had or the pages cannot be
-  // drawn. Called once.
-  std::string Draw(const classfile::ClassSummary& summary);
-
- private:
-  std::promise<const classfile::ClassSummary*> summary_;
-  std::future<std::string> pdf_;
-  bool asked_ = false;
-};
+// The class summary as a PDF document, drawn by the same module as the reports. `paper`
+// defaults to the one the system's locale measures in. Throws when the module cannot be had or
+// the pages cannot be drawn.
+std::string ClassSummaryPdf(const classfile::ClassSummary& summary, std::optional<Paper> paper);
 
 }  // namespace vantor::cli
 
-// What the module vantor_report_pages exports for it: starts the toolkit where none runs yet,
-// then draws what `summary` gives into `pdf`. False when `summary` gives nothing (the run ended
-// without one) or the document could not be drawn.
+// What the module vantor_report_pages exports for it: the document into `pdf`, false when it
+// could not be drawn. The window toolkit must be started, if at all, on the thread that calls
+// it: the process's main thread.
 extern "C" __attribute__((visibility("default"))) bool vantor_class_summary_pdf(
-    const std::function<const vantor::classfile::ClassSummary*()>& summary,
-    std::optional<vantor::cli::Paper> paper, std::string& pdf);
+    const vantor::classfile::ClassSummary& summary, std::optional<vantor::cli::Paper> paper,
+    std::string& pdf);
