@@ -95,8 +95,8 @@ void RemoveTemporariesOnSignals() {
 }
 
 TemporaryFile CreateTemporary(int folder, const std::string& name, const std::string& shown_as) {
-  const std::string stem = "." + name.substr(0, kLongestStem) + std::string(kMark) +
-                           std::to_string(getpid()) + "-";
+  std::string stem = ".";
+  stem.append(name, 0, kLongestStem).append(kMark).append(std::to_string(getpid())).append("-");
   const std::scoped_lock lock(g_lock);
   for (;;) {
     std::string temporary = stem + std::to_string(g_next++) + std::string(kEnd);
