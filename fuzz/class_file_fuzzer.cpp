@@ -1,13 +1,16 @@
 // Fuzzes the whole road of a class file: bytes through the CSV reader, the header, the answer
-// judge and both score writers, in both letter schemes and with blocks of any size.
+// judge, both score writers and the class tally with its item analysis, in both letter schemes
+// and with blocks of any size.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "classfile/class_tally.h"
 #include "classfile/csv_reader.h"
 #include "classfile/diagnostics.h"
+#include "classfile/item_writer.h"
 #include "classfile/score_writer.h"
 #include "classfile/sheet_file.h"
 
@@ -26,6 +29,8 @@ void Score(std::string_view bytes, LetterScheme letters, std::size_t block_size)
       block_size);
   Diagnostics diagnostics;
   SheetFile sheets(csv, letters, diagnostics);
+  sheets.KeepResponses();
+  ClassTally tally;
   const auto csv_writer = MakeScoreWriter(OutputFormat::Csv);
   const auto json_writer = MakeScoreWriter(OutputFormat::Json);
   std::string text;
@@ -37,11 +42,13 @@ void Score(std::string_view bytes, LetterScheme letters, std::size_t block_size)
       if (status != SheetFile::Status::Scored) continue;
       csv_writer->Add(sheet, text);
       json_writer->Add(sheet, text);
+      tally.Add(sheet);
       // Memory stays bounded however long the input.
       if (text.size() > (1 << 16)) text.clear();
     }
     csv_writer->End(text);
     json_writer->End(text);
+    text += ItemAnalysisCsv(tally.Summary("fuzz.csv"));
   }
   if (!diagnostics.empty()) text = diagnostics.Format("fuzz.csv");
 }
