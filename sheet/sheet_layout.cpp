@@ -52,9 +52,9 @@ constexpr double kColumnWidth = 100;
 constexpr double kRowPitch = 16;
 // A question's number ends here, from its column's left; its first bubble's centre is further.
 constexpr double kNumberRight = 16;
-constexpr double kFirstBubble = 25.5;
-constexpr double kBubblePitch = 15;
-constexpr double kBubbleRadius = 5.5;
+constexpr double kFirstBubble = 26;
+constexpr double kBubblePitch = 16;
+constexpr double kBubbleRadius = 6;
 // Odd questions offer the first letters, even ones the second; Mathematics offers five.
 constexpr std::string_view kOddLetters = "ABCDE";
 constexpr std::string_view kEvenLetters = "FGHJK";

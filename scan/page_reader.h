@@ -1,0 +1,27 @@
+#pragma once
+
+#include <opencv2/core.hpp>
+#include <string>
+#include <vector>
+
+#include "scan/mark_decision.h"
+#include "sheet/sheet_code.h"
+
+namespace vantor::scan {
+
+// Pixels per point of a straightened page.
+inline constexpr double kPixelsPerPoint = 2;
+
+// One page as read: who it is, every question on it, and the page straightened and upright at
+// kPixelsPerPoint, for the tutor to look at.
+struct PageRead {
+  std::string error;  // empty when the page was read; otherwise what is wrong with it
+  sheet::SheetCode code;
+  std::vector<QuestionMarks> questions;
+  cv::Mat upright;
+};
+
+// Reads one picture of one page, in grey, at any angle.
+PageRead ReadPage(const cv::Mat& grey);
+
+}  // namespace vantor::scan
