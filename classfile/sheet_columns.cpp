@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <map>
 
 #include "classfile/blanks.h"
 #include "classfile/test_names.h"
@@ -135,6 +134,15 @@ void CheckTest(const TestNames& names, const Found& found, const SheetColumns& c
 
 }  // namespace
 
+std::optional<std::size_t> IdField(std::span<const std::string_view> header) {
+  for (const std::string_view id : kIdNames) {
+    for (std::size_t field = 0; field < header.size(); ++field) {
+      if (Lowercase(TrimBlanks(header[field])) == id) return field;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<SheetColumns> ReadHeader(std::span<const std::string_view> header, long line,
                                        Diagnostics& diagnostics) {
   SheetColumns columns;
@@ -143,16 +151,12 @@ std::optional<SheetColumns> ReadHeader(std::span<const std::string_view> header,
     found[static_cast<std::size_t>(names.test)].question_fields.resize(
         static_cast<std::size_t>(QuestionCount(names.test)));
   }
-  std::map<std::string_view, std::size_t> id_fields;
   const std::size_t errors_before = diagnostics.count();
 
   for (std::size_t field = 0; field < header.size(); ++field) {
     const std::string_view name = TrimBlanks(header[field]);
     columns.names.emplace_back(name);
     const std::string lower = Lowercase(name);
-    if (const auto* id = std::ranges::find(kIdNames, lower); id != std::end(kIdNames)) {
-      id_fields.try_emplace(*id, field);
-    }
     for (const TestNames& names : kTestNames) {
       if (lower == CodeOf(names.test)) {
         found[static_cast<std::size_t>(names.test)].test_fields.push_back(field);
@@ -184,12 +188,7 @@ std::optional<SheetColumns> ReadHeader(std::span<const std::string_view> header,
     const auto i = static_cast<std::size_t>(names.test);
     CheckTest(names, found[i], columns, line, columns.tests[i], diagnostics);
   }
-  for (const std::string_view id : kIdNames) {
-    if (const auto it = id_fields.find(id); it != id_fields.end()) {
-      columns.id_field = it->second;
-      break;
-    }
-  }
+  columns.id_field = IdField(header);
   if (diagnostics.count() > errors_before) return std::nullopt;
   return columns;
 }

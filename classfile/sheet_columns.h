@@ -28,6 +28,10 @@ struct SheetColumns {
   std::array<TestColumns, kAllTests.size()> tests;
 };
 
+// The field of a header that names the sheet's id: the first of id, name, student, roll and
+// file_id, case aside, that it has. A roster needs nothing else.
+std::optional<std::size_t> IdField(std::span<const std::string_view> header);
+
 // Reads the header row, which starts on `line`. Columns it does not know are left alone. Every
 // fault (a test missing, incomplete or given twice) goes to `diagnostics`, and then there are
 // no columns.

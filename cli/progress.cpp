@@ -18,18 +18,30 @@ Progress::Progress(int fd, std::uint64_t total_bytes, std::string_view program)
     : fd_(fd), terminal_(isatty(fd) == 1), program_(program), total_bytes_(total_bytes) {}
 
 void Progress::Update(std::uint64_t bytes, std::uint64_t sheets, std::uint64_t pages) {
-  if (!terminal_ || ++calls_ % kCallsPerClockLook != 0) return;
-  const Clock::time_point now = Clock::now();
-  if (now - start_ < kQuiet || now - shown_at_ < kRedraw) return;
-  std::string line = "\r" + program_ + ": " + std::to_string(sheets) + " sheets";
+  if (!terminal_ || ++calls_ % kCallsPerClockLook != 0 || !Due()) return;
+  std::string line = std::to_string(sheets) + " sheets";
   if (pages > 0) line += ", " + std::to_string(pages) + " reports";
   if (total_bytes_ > 0 && bytes <= total_bytes_) {
     line += ", " + std::to_string(bytes * 100 / total_bytes_) + "%";
   }
-  line += ' ';
+  Show(line);
+}
+
+void Progress::UpdatePages(std::uint64_t pages, std::uint64_t total) {
+  if (!terminal_ || !Due()) return;
+  Show(std::to_string(pages) + " of " + std::to_string(total) + " pages");
+}
+
+bool Progress::Due() const {
+  const Clock::time_point now = Clock::now();
+  return now - start_ >= kQuiet && now - shown_at_ >= kRedraw;
+}
+
+void Progress::Show(const std::string& text) {
+  const std::string line = "\r" + program_ + ": " + text + ' ';
   // Progress is a courtesy: a terminal that cannot take it changes nothing.
   if (write(fd_, line.data(), line.size()) > 0) shown_ = true;
-  shown_at_ = now;
+  shown_at_ = Clock::now();
 }
 
 void Progress::Clear() {

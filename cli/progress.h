@@ -21,11 +21,16 @@ class Progress {
   // Cheap enough for every sheet: it looks at the clock only now and then. `pages` counts the
   // reports drawn, where there are any.
   void Update(std::uint64_t bytes, std::uint64_t sheets, std::uint64_t pages = 0);
+  // For runs whose every step is slow, pages of a known number: "12 of 40 pages".
+  void UpdatePages(std::uint64_t pages, std::uint64_t total);
   // Takes the line away again, before messages or at the end.
   void Clear();
 
  private:
   using Clock = std::chrono::steady_clock;
+
+  [[nodiscard]] bool Due() const;
+  void Show(const std::string& text);
 
   int fd_;
   bool terminal_;

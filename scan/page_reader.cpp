@@ -2,8 +2,10 @@
 
 #include <ZXing/ReadBarcode.h>
 
+#include <algorithm>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
+#include <vector>
 
 #include "scan/marker_finder.h"
 #include "scan/paper_light.h"
@@ -108,9 +110,12 @@ std::vector<double> Darkness(const cv::Mat& upright, const sheet::PageLayout& pa
 // True when each marker of the straightened page is solid ink with bare paper around it: what
 // four wrong squares taken for markers would not give.
 bool MarkersInPlace(const cv::Mat& upright, const sheet::PageLayout& page) {
-  cv::Mat sorted = upright.reshape(1, 1).clone();
-  const auto middle = sorted.begin<std::uint8_t>() + sorted.cols / 2;
-  std::nth_element(sorted.begin<std::uint8_t>(), middle, sorted.end<std::uint8_t>());
+  // Most of a page is bare paper: its median, taken from a small copy, is the paper's grey.
+  cv::Mat small;
+  cv::resize(upright, small, cv::Size(upright.cols / 8, upright.rows / 8), 0, 0, cv::INTER_AREA);
+  std::vector<std::uint8_t> greys(small.begin<std::uint8_t>(), small.end<std::uint8_t>());
+  const auto middle = greys.begin() + static_cast<std::ptrdiff_t>(greys.size() / 2);
+  std::nth_element(greys.begin(), middle, greys.end());
   const double paper = *middle;
   const cv::Rect whole(0, 0, upright.cols, upright.rows);
   for (const sheet::Square& marker : page.markers) {

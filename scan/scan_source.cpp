@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 #include <opencv2/imgcodecs.hpp>
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-image.h>
@@ -33,13 +34,15 @@ ScanSource ScanSource::FromFile(const std::string& path) {
     return FromPdfData(std::move(bytes));
   }
   ScanSource source;
+  source.picture_path_ = path;
   try {
-    // A TIFF may hold several pages; any other picture is one.
-    cv::imreadmulti(path, source.pictures_, cv::IMREAD_GRAYSCALE);
+    // A TIFF may hold several pages; any other picture is one. Each is decoded when asked for,
+    // so that a run holds no more pictures than it reads at once.
+    source.picture_pages_ = static_cast<int>(cv::imcount(path, cv::IMREAD_GRAYSCALE));
   } catch (const cv::Exception&) {
-    source.pictures_.clear();
+    source.picture_pages_ = 0;
   }
-  if (source.pictures_.empty()) {
+  if (source.picture_pages_ == 0) {
     throw ScanSourceError("is not a PNG, JPEG or TIFF picture, nor a PDF");
   }
   return source;
@@ -55,11 +58,22 @@ ScanSource ScanSource::FromPdfData(std::string pdf) {
 }
 
 int ScanSource::pages() const {
-  return pdf_ ? pdf_->pages() : static_cast<int>(pictures_.size());
+  return pdf_ ? pdf_->pages() : picture_pages_;
 }
 
 cv::Mat ScanSource::Page(int index) const {
-  if (!pdf_) return pictures_.at(static_cast<std::size_t>(index));
+  if (!pdf_) {
+    std::vector<cv::Mat> picture;
+    try {
+      cv::imreadmulti(picture_path_, picture, index, 1, cv::IMREAD_GRAYSCALE);
+    } catch (const cv::Exception&) {
+      picture.clear();
+    }
+    if (picture.empty() || picture.front().empty()) {
+      throw ScanSourceError("page " + std::to_string(index + 1) + " cannot be decoded");
+    }
+    return picture.front();
+  }
   const std::unique_ptr<poppler::page> page(pdf_->create_page(index));
   poppler::page_renderer renderer;
   renderer.set_render_hint(poppler::page_renderer::antialiasing, true);

@@ -4,7 +4,6 @@
 #include <opencv2/core.hpp>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace poppler {
 class document;
@@ -22,7 +21,8 @@ class ScanSourceError : public std::runtime_error {
 inline constexpr int kPdfDotsPerInch = 200;
 
 // The pages of one input file, in grey: a PNG, JPEG or TIFF picture (a TIFF may hold several),
-// or a PDF document, each of whose pages is drawn when it is asked for.
+// or a PDF document; each page is decoded or drawn when it is asked for. Page may be called
+// from several threads at once for a picture, but only from one at a time for a PDF.
 class ScanSource {
  public:
   // Both throw ScanSourceError.
@@ -42,7 +42,8 @@ class ScanSource {
 
   std::string pdf_data_;  // the document's bytes, which poppler reads in place
   std::unique_ptr<poppler::document> pdf_;
-  std::vector<cv::Mat> pictures_;
+  std::string picture_path_;
+  int picture_pages_ = 0;
 };
 
 }  // namespace vantor::scan

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/answer_letters.h"
+
 namespace vantor::sheet {
 namespace {
 
@@ -55,15 +57,6 @@ constexpr double kNumberRight = 16;
 constexpr double kFirstBubble = 26;
 constexpr double kBubblePitch = 16;
 constexpr double kBubbleRadius = 6;
-// Odd questions offer the first letters, even ones the second; Mathematics offers five.
-constexpr std::string_view kOddLetters = "ABCDE";
-constexpr std::string_view kEvenLetters = "FGHJK";
-
-std::string_view Letters(TestId test, int question) {
-  const std::size_t choices = test == TestId::Math ? 5 : 4;
-  return (question % 2 == 1 ? kOddLetters : kEvenLetters).substr(0, choices);
-}
-
 const PaperSpec& SpecOf(Paper paper) {
   for (const PaperSpec& spec : kPapers) {
     if (spec.paper == paper) return spec;
@@ -112,7 +105,7 @@ SheetLayout Build(Paper paper) {
         const double left = blocks_left + ((q - 1) / rows) * kColumnWidth;
         const double y = top + ((q - 1) % rows + 0.5) * kRowPitch;
         out.numbers.push_back({std::to_string(q), left + kNumberRight, y + kNumberPoints * 0.35});
-        const std::string_view letters = Letters(block.test, q);
+        const std::string_view letters = OfferedLetters(block.test, q);
         for (std::size_t i = 0; i < letters.size(); ++i) {
           out.bubbles.push_back({block.test, q, letters[i],
                                  left + kFirstBubble + static_cast<double>(i) * kBubblePitch, y,
