@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <atomic>
+#include <thread>
 #include <opencv2/imgcodecs.hpp>
 #include <vector>
 
@@ -93,24 +94,35 @@ void BM_Accuracy(benchmark::State& state) {
 }
 BENCHMARK(BM_Accuracy)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Pages shared out among the benchmark's threads, each taking the next.
-std::atomic<std::size_t> next_page = 0;
-
-const Picture& NextPage() { return Corpus()[next_page++ % Corpus().size()]; }
-
-void BM_DecodeOnly(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(cv::imdecode(NextPage().jpeg, cv::IMREAD_GRAYSCALE));
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_DecodeOnly)->Threads(1)->Threads(2)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-void BM_DecodeAndRead(benchmark::State& state) {
+// Every page once, shared out among `threads` threads, each taking the next: pages a second of
+// wall time, with each page read or only decoded.
+template <bool kRead>
+void BM_AllPages(benchmark::State& state) {
+  const auto threads = static_cast<std::size_t>(state.range(0));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(scan::ReadPage(cv::imdecode(NextPage().jpeg, cv::IMREAD_GRAYSCALE)));
+    std::atomic<std::size_t> next = 0;
+    auto work = [&] {
+      for (std::size_t i; (i = next++) < Corpus().size();) {
+        cv::Mat picture = cv::imdecode(Corpus()[i].jpeg, cv::IMREAD_GRAYSCALE);
+        if constexpr (kRead) {
+          benchmark::DoNotOptimize(scan::ReadPage(picture));
+        } else {
+          benchmark::DoNotOptimize(picture);
+        }
+      }
+    };
+    std::vector<std::jthread> workers;
+    for (std::size_t t = 0; t < threads; ++t) workers.emplace_back(work);
   }
-  state.SetItemsProcessed(state.iterations());
+  state.counters["pages_per_second"] = benchmark::Counter(
+      static_cast<double>(Corpus().size() * state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DecodeAndRead)->Threads(1)->Threads(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_AllPages, false)
+    ->Name("BM_DecodeOnly")->ArgName("threads")->Arg(1)->Arg(2)
+    ->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_TEMPLATE(BM_AllPages, true)
+    ->Name("BM_DecodeAndRead")->ArgName("threads")->Arg(1)->Arg(2)
+    ->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

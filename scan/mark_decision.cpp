@@ -14,8 +14,8 @@ constexpr double kLeastShareOfFilled = 0.12;
 // A bubble at half the page's filled level is clearly filled.
 constexpr double kFilledShare = 0.5;
 // Beside a clear mark, a bubble this much lighter was rubbed out; a darker one is a second mark.
-constexpr double kErasedShare = 0.5;
-constexpr double kSecondMarkShare = 0.75;
+constexpr double kErasedShare = 0.4;
+constexpr double kSecondMarkShare = 0.55;
 // No spread is finer than one step of an 8-bit picture, even on a page drawn without noise.
 constexpr double kOneGreyLevel = 1.0 / 255;
 

@@ -2,10 +2,8 @@
 
 #include <ZXing/ReadBarcode.h>
 
-#include <algorithm>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
-#include <vector>
 
 #include "scan/marker_finder.h"
 #include "scan/paper_light.h"
@@ -108,15 +106,9 @@ std::vector<double> Darkness(const cv::Mat& upright, const sheet::PageLayout& pa
 }
 
 // True when each marker of the straightened page is solid ink with bare paper around it: what
-// four wrong squares taken for markers would not give.
+// four wrong squares taken for markers would not give. Ink and paper are compared where they
+// lie, for the light may fall off across the page.
 bool MarkersInPlace(const cv::Mat& upright, const sheet::PageLayout& page) {
-  // Most of a page is bare paper: its median, taken from a small copy, is the paper's grey.
-  cv::Mat small;
-  cv::resize(upright, small, cv::Size(upright.cols / 8, upright.rows / 8), 0, 0, cv::INTER_AREA);
-  std::vector<std::uint8_t> greys(small.begin<std::uint8_t>(), small.end<std::uint8_t>());
-  const auto middle = greys.begin() + static_cast<std::ptrdiff_t>(greys.size() / 2);
-  std::nth_element(greys.begin(), middle, greys.end());
-  const double paper = *middle;
   const cv::Rect whole(0, 0, upright.cols, upright.rows);
   for (const sheet::Square& marker : page.markers) {
     const double side = marker.size * kPixelsPerPoint;
@@ -127,11 +119,11 @@ bool MarkersInPlace(const cv::Mat& upright, const sheet::PageLayout& page) {
       return (box & whole) == box ? cv::mean(upright(box))[0] : -1;
     };
     const double ink = mean_at(centre, side / 2);
-    if (ink < 0 || ink > paper / 2) return false;
+    if (ink < 0) return false;
     for (const cv::Point2d step : {cv::Point2d(1, 0), cv::Point2d(-1, 0), cv::Point2d(0, 1),
                                    cv::Point2d(0, -1)}) {
       const double around = mean_at(centre + step * side * 0.85, side / 4);
-      if (around >= 0 && around < paper * 3 / 4) return false;
+      if (around >= 0 && ink > around / 2) return false;
     }
   }
   return true;

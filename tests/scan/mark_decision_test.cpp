@@ -25,7 +25,8 @@ const Case kCases[] = {
     {"TwoMarks", 0.6, {{'A', 0.6}, {'D', 0.55}}, "AD", false},
     {"HalfFilledAlone", 0.85, {{'C', 0.35}}, "", true},
     {"CheckMarkAlone", 0.85, {{'C', 0.15}}, "", true},
-    {"NeitherErasedNorMarkedBesideAMark", 0.85, {{'A', 0.85}, {'B', 0.55}}, "A", true},
+    {"NeitherErasedNorMarkedBesideAMark", 0.85, {{'A', 0.85}, {'B', 0.42}}, "A", true},
+    {"ASecondMarkDrawnLighter", 0.85, {{'A', 0.85}, {'B', 0.55}}, "AB", false},
 };
 
 TEST(MarkDecisionTest, DecidesFromThePagesOwnLevels) {
