@@ -10,6 +10,8 @@ namespace vantor::scan {
 namespace {
 
 const cv::Scalar kRed(0, 0, 220);  // OpenCV orders colours blue, green, red
+constexpr int kFont = cv::FONT_HERSHEY_SIMPLEX;
+constexpr double kFontScale = 0.45;
 
 }  // namespace
 
@@ -26,15 +28,20 @@ std::vector<unsigned char> ReviewPicture(const PageRead& page) {
       const sheet::Bubble& bubble = layout.bubbles[index];
       const cv::Point centre(static_cast<int>(bubble.x * kPixelsPerPoint),
                              static_cast<int>(bubble.y * kPixelsPerPoint));
-      const int radius = static_cast<int>(bubble.r * 1.6 * kPixelsPerPoint);
+      const int radius = static_cast<int>(bubble.r * 1.3 * kPixelsPerPoint);
       cv::circle(picture, centre, radius, kRed, 2, cv::LINE_AA);
     }
-    // The label above the question's first doubtful bubble, clear of the row.
+    // The label above the question's first doubtful bubble, on white of its own: it may lie
+    // over the row above.
     const sheet::Bubble& first = layout.bubbles[question.doubtful_bubbles.front()];
-    cv::putText(picture, label,
-                cv::Point(static_cast<int>((first.x - first.r) * kPixelsPerPoint),
-                          static_cast<int>((first.y - 1.8 * first.r) * kPixelsPerPoint)),
-                cv::FONT_HERSHEY_SIMPLEX, 0.5, kRed, 1, cv::LINE_AA);
+    int baseline = 0;
+    const cv::Size size = cv::getTextSize(label, kFont, kFontScale, 1, &baseline);
+    const cv::Point at(static_cast<int>((first.x - first.r) * kPixelsPerPoint),
+                       static_cast<int>((first.y - 1.7 * first.r) * kPixelsPerPoint));
+    cv::rectangle(picture, cv::Rect(at.x - 1, at.y - size.height - 1, size.width + 2,
+                                    size.height + baseline),
+                  cv::Scalar(255, 255, 255), cv::FILLED);
+    cv::putText(picture, label, at, kFont, kFontScale, kRed, 1, cv::LINE_AA);
   }
   std::vector<unsigned char> png;
   cv::imencode(".png", picture, png);
