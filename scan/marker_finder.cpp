@@ -11,8 +11,8 @@
 namespace vantor::scan {
 namespace {
 
-// Markers are looked for in a picture this many pixels on its longer side: plenty for a square
-// a thirtieth of the page's height, and quick.
+// Markers are looked for in a picture at most this many pixels on its longer side: plenty for a
+// square a thirtieth of the page's height, and quick.
 constexpr int kSearchSide = 1000;
 // Darker than this share of the paper around it is ink, whatever the light.
 constexpr double kInkShare = 0.55;
@@ -90,10 +90,10 @@ cv::Point2f Refine(const cv::Mat& grey, cv::Point2f centre, double side) {
 }  // namespace
 
 std::optional<std::array<cv::Point2f, 4>> FindMarkers(const cv::Mat& grey) {
-  const double scale =
-      std::min(1.0, static_cast<double>(kSearchSide) / std::max(grey.cols, grey.rows));
-  cv::Mat small;
-  cv::resize(grey, small, cv::Size(), scale, scale, cv::INTER_AREA);
+  // Shrunk by a whole factor, which is quick.
+  const int factor = std::max(1, (std::max(grey.cols, grey.rows) + kSearchSide - 1) / kSearchSide);
+  const double scale = 1.0 / factor;
+  const cv::Mat small = Shrink(grey, factor);
   cv::Mat ink = InkMask(small, kInkShare);
 
   std::vector<std::vector<cv::Point>> contours;

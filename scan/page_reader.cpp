@@ -2,8 +2,10 @@
 
 #include <ZXing/ReadBarcode.h>
 
+#include <algorithm>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
+#include <vector>
 
 #include "scan/marker_finder.h"
 #include "scan/paper_light.h"
@@ -75,58 +77,95 @@ std::optional<sheet::SheetCode> ReadCode(const cv::Mat& grey, const cv::Mat& pag
   return code;
 }
 
-// How dark each bubble reads, from 0 for the paper around it to 1 for black.
-std::vector<double> Darkness(const cv::Mat& upright, const sheet::PageLayout& page) {
-  const double r = page.bubbles.front().r * kPixelsPerPoint;
-  const int side = static_cast<int>(std::ceil(2 * kOuterRadius * r)) + 1;
-  cv::Mat ring = cv::Mat::zeros(side, side, CV_8U);
-  cv::circle(ring, {side / 2, side / 2}, static_cast<int>(std::lround(kOuterRadius * r)), 255,
-             cv::FILLED);
-  cv::circle(ring, {side / 2, side / 2}, static_cast<int>(std::lround(kInnerRadius * r)), 0,
-             cv::FILLED);
-  // A filled bubble is the widest ink the light must not follow.
-  const cv::Mat light =
-      PaperLight(upright, static_cast<int>(4 * page.bubbles.front().r * kPixelsPerPoint));
-  const cv::Rect whole(0, 0, upright.cols, upright.rows);
-  std::vector<double> darkness;
-  darkness.reserve(page.bubbles.size());
-  for (const sheet::Bubble& bubble : page.bubbles) {
-    const cv::Point centre(static_cast<int>(std::lround(bubble.x * kPixelsPerPoint)),
-                           static_cast<int>(std::lround(bubble.y * kPixelsPerPoint)));
-    const cv::Rect box(centre - cv::Point(side / 2, side / 2), cv::Size(side, side));
-    if ((box & whole) != box) {
-      darkness.push_back(0);
-      continue;
-    }
-    const double ink = cv::mean(upright(box), ring)[0];
-    const double paper = std::max(1.0, static_cast<double>(light.at<std::uint8_t>(centre)));
-    darkness.push_back(std::clamp(1 - ink / paper, 0.0, 1.0));
+// Where points of the page lie in the picture, and how many pixels a point spans there.
+class PageInPicture {
+ public:
+  explicit PageInPicture(cv::Mat page_to_picture) : transform_(std::move(page_to_picture)) {}
+
+  [[nodiscard]] cv::Point2d At(double x, double y) const {
+    const cv::Matx33d& m = transform_;
+    const double w = m(2, 0) * x + m(2, 1) * y + m(2, 2);
+    return {(m(0, 0) * x + m(0, 1) * y + m(0, 2)) / w, (m(1, 0) * x + m(1, 1) * y + m(1, 2)) / w};
   }
-  return darkness;
+  // A photo's tilt stretches the page unevenly; over a bubble the mean stretch will do.
+  [[nodiscard]] double PixelsPerPoint(double x, double y) const {
+    return (cv::norm(At(x + 1, y) - At(x - 1, y)) + cv::norm(At(x, y + 1) - At(x, y - 1))) / 4;
+  }
+  [[nodiscard]] const cv::Mat& transform() const { return transform_; }
+
+ private:
+  cv::Mat transform_;
+};
+
+// The mean grey of the picture in a ring around `centre` (pixels); -1 where it leaves the
+// picture.
+double RingMean(const cv::Mat& grey, cv::Point2d centre, double inner, double outer) {
+  // Sixteenths of a pixel, so that the ring sits where the page puts it.
+  constexpr int kShift = 4;
+  constexpr double kOne = 1 << kShift;
+  const int reach = static_cast<int>(std::ceil(outer)) + 1;
+  const cv::Rect box(static_cast<int>(std::floor(centre.x)) - reach,
+                     static_cast<int>(std::floor(centre.y)) - reach, 2 * reach + 1, 2 * reach + 1);
+  if ((box & cv::Rect(0, 0, grey.cols, grey.rows)) != box) return -1;
+  cv::Mat ring = cv::Mat::zeros(box.size(), CV_8U);
+  const cv::Point at(static_cast<int>(std::lround((centre.x - box.x) * kOne)),
+                     static_cast<int>(std::lround((centre.y - box.y) * kOne)));
+  cv::circle(ring, at, static_cast<int>(std::lround(outer * kOne)), 255, cv::FILLED, cv::LINE_8,
+             kShift);
+  if (inner > 0) {
+    cv::circle(ring, at, static_cast<int>(std::lround(inner * kOne)), 0, cv::FILLED, cv::LINE_8,
+               kShift);
+  }
+  return cv::mean(grey(box), ring)[0];
 }
 
-// True when each marker of the straightened page is solid ink with bare paper around it: what
+// The paper's grey at `at` (pixels of the picture), from the shrunk light.
+double PaperAt(const cv::Mat& light, cv::Point2d at) {
+  const int x = std::clamp(static_cast<int>(at.x / kLightShrink), 0, light.cols - 1);
+  const int y = std::clamp(static_cast<int>(at.y / kLightShrink), 0, light.rows - 1);
+  return std::max(1.0, static_cast<double>(light.at<std::uint8_t>(y, x)));
+}
+
+// True when each marker is solid ink with bare paper around it, where the page puts them: what
 // four wrong squares taken for markers would not give. Ink and paper are compared where they
 // lie, for the light may fall off across the page.
-bool MarkersInPlace(const cv::Mat& upright, const sheet::PageLayout& page) {
-  const cv::Rect whole(0, 0, upright.cols, upright.rows);
+bool MarkersInPlace(const cv::Mat& grey, const PageInPicture& page_in_picture,
+                    const sheet::PageLayout& page) {
   for (const sheet::Square& marker : page.markers) {
-    const double side = marker.size * kPixelsPerPoint;
-    const cv::Point2d centre(Centre(marker).x * kPixelsPerPoint, Centre(marker).y * kPixelsPerPoint);
-    auto mean_at = [&](cv::Point2d at, double width) {
-      const cv::Rect box(cv::Point(static_cast<int>(at.x - width / 2), static_cast<int>(at.y - width / 2)),
-                         cv::Size(static_cast<int>(width), static_cast<int>(width)));
-      return (box & whole) == box ? cv::mean(upright(box))[0] : -1;
-    };
-    const double ink = mean_at(centre, side / 2);
+    const cv::Point2f middle = Centre(marker);
+    const double scale = page_in_picture.PixelsPerPoint(middle.x, middle.y);
+    const double ink = RingMean(grey, page_in_picture.At(middle.x, middle.y), 0,
+                                marker.size / 4 * scale);
     if (ink < 0) return false;
     for (const cv::Point2d step : {cv::Point2d(1, 0), cv::Point2d(-1, 0), cv::Point2d(0, 1),
                                    cv::Point2d(0, -1)}) {
-      const double around = mean_at(centre + step * side * 0.85, side / 4);
-      if (around >= 0 && ink > around / 2) return false;
+      const cv::Point2d beside = cv::Point2d(middle) + step * marker.size * 0.85;
+      const double paper = RingMean(grey, page_in_picture.At(beside.x, beside.y), 0,
+                                    marker.size / 8 * scale);
+      if (paper >= 0 && ink > paper / 2) return false;
     }
   }
   return true;
+}
+
+// How dark each bubble reads, from 0 for the paper around it to 1 for black, measured in the
+// picture itself: straightening a whole page would cost more than reading it.
+std::vector<double> Darkness(const cv::Mat& grey, const PageInPicture& page_in_picture,
+                             const sheet::PageLayout& page) {
+  const sheet::Bubble& any = page.bubbles.front();
+  // A filled bubble is the widest ink the light must not follow.
+  const cv::Mat light = PaperLight(
+      grey, static_cast<int>(4 * any.r * page_in_picture.PixelsPerPoint(any.x, any.y)));
+  std::vector<double> darkness;
+  darkness.reserve(page.bubbles.size());
+  for (const sheet::Bubble& bubble : page.bubbles) {
+    const cv::Point2d centre = page_in_picture.At(bubble.x, bubble.y);
+    const double scale = page_in_picture.PixelsPerPoint(bubble.x, bubble.y);
+    const double ink =
+        RingMean(grey, centre, kInnerRadius * bubble.r * scale, kOuterRadius * bubble.r * scale);
+    darkness.push_back(ink < 0 ? 0 : std::clamp(1 - ink / PaperAt(light, centre), 0.0, 1.0));
+  }
+  return darkness;
 }
 
 }  // namespace
@@ -166,16 +205,19 @@ PageRead ReadPage(const cv::Mat& grey) {
   }
   read.code = *code;
   const sheet::PageLayout& page = layout.pages[static_cast<std::size_t>(code->page - 1)];
-  cv::warpPerspective(grey, read.upright,
-                      Scaled(PageToPicture(page, *corners, turn), kPixelsPerPoint),
-                      cv::Size(static_cast<int>(layout.width_pt * kPixelsPerPoint),
-                               static_cast<int>(layout.height_pt * kPixelsPerPoint)),
-                      cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
-  if (!MarkersInPlace(read.upright, page)) {
+  const PageInPicture page_in_picture(PageToPicture(page, *corners, turn));
+  if (!MarkersInPlace(grey, page_in_picture, page)) {
     read.error = "its corner markers are not where the sheet prints them";
     return read;
   }
-  read.questions = DecideMarks(page, Darkness(read.upright, page));
+  read.questions = DecideMarks(page, Darkness(grey, page_in_picture, page));
+  // Only a page with something to settle is straightened whole, for the tutor to look at.
+  if (std::ranges::any_of(read.questions, &QuestionMarks::doubtful)) {
+    cv::warpPerspective(grey, read.upright, Scaled(page_in_picture.transform(), kPixelsPerPoint),
+                        cv::Size(static_cast<int>(layout.width_pt * kPixelsPerPoint),
+                                 static_cast<int>(layout.height_pt * kPixelsPerPoint)),
+                        cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
+  }
   return read;
 }
 

@@ -12,13 +12,13 @@ namespace vantor::scan {
 // Pixels per point of a straightened page.
 inline constexpr double kPixelsPerPoint = 2;
 
-// One page as read: who it is, every question on it, and the page straightened and upright at
-// kPixelsPerPoint, for the tutor to look at.
+// One page as read: who it is, every question on it, and, when a question is doubtful, the page
+// straightened and upright at kPixelsPerPoint, for the tutor to look at.
 struct PageRead {
   std::string error;  // empty when the page was read; otherwise what is wrong with it
   sheet::SheetCode code;
   std::vector<QuestionMarks> questions;
-  cv::Mat upright;
+  cv::Mat upright;  // empty when nothing is doubtful
 };
 
 // Reads one picture of one page, in grey, at any angle.

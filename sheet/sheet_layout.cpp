@@ -125,6 +125,15 @@ std::string_view TestName(TestId test) {
   return "";
 }
 
+// FNV-1a: short, and stable from one build to the next.
+std::string HashName(const std::string& text) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  char name[9];
+  std::snprintf(name, sizeof name, "%08x", static_cast<unsigned>(hash));
+  return name;
+}
+
 std::string SquareJson(const Square& square) {
   return R"({"x": )" + Number(square.x) + R"(, "y": )" + Number(square.y) + R"(, "size": )" +
          Number(square.size) + "}";
@@ -166,14 +175,10 @@ std::string LayoutJson(const SheetLayout& layout) {
 }
 
 std::string FormId(const SheetLayout& layout) {
-  // FNV-1a: short, and stable from one build to the next.
-  std::uint32_t hash = 2166136261u;
-  for (const char c : LayoutJson(layout)) {
-    hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  }
-  char text[9];
-  std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(hash));
-  return text;
+  // Asked for on every page read: each paper's name is worked out once.
+  static const std::string a4 = HashName(LayoutJson(LayoutFor(Paper::A4)));
+  static const std::string letter = HashName(LayoutJson(LayoutFor(Paper::Letter)));
+  return layout.paper == Paper::A4 ? a4 : letter;
 }
 
 }  // namespace vantor::sheet

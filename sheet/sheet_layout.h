@@ -79,7 +79,7 @@ const SheetLayout& LayoutFor(Paper paper);
 // every bubble, in points from the page's top-left corner.
 std::string LayoutJson(const SheetLayout& layout);
 
-// A short name for this layout, which changes whenever anything moves on the page: written in
+// A short name for a paper's layout, which changes whenever anything moves on the page: written in
 // every sheet's code, so that a page printed from another layout is refused, not misread.
 std::string FormId(const SheetLayout& layout);
 
