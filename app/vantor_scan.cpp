@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 #include <thread>
@@ -209,6 +210,16 @@ std::unique_ptr<QGuiApplication> StartToolkit() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// A name for this printing of unnamed sheets, so that copy 1 of a stack printed today is not
+// taken for copy 1 of last week's: six letters or digits, at random.
+std::string PrintingName() {
+  constexpr std::string_view kSymbols = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::random_device random;
+  std::string name;
+  for (int i = 0; i < 6; ++i) name += kSymbols[random() % kSymbols.size()];
+  return name;
+}
+
 int Print(const Options& options) {
   const sheet::Paper paper =
       options.paper.value_or(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
@@ -220,11 +231,14 @@ int Print(const Options& options) {
     const auto ids = RosterIds(*options.roster);
     if (!ids) return kBadInput;
     for (const std::string& id : *ids) {
-      for (const sheet::SheetCode& code : sheet::PageCodes(layout, id, 0)) pages.push_back(code);
+      for (const sheet::SheetCode& code : sheet::PageCodes(layout, id, 0, "")) {
+        pages.push_back(code);
+      }
     }
   } else {
+    const std::string printing = PrintingName();
     for (int copy = 1; copy <= options.copies.value_or(1); ++copy) {
-      for (const sheet::SheetCode& code : sheet::PageCodes(layout, "", copy)) {
+      for (const sheet::SheetCode& code : sheet::PageCodes(layout, "", copy, printing)) {
         pages.push_back(code);
       }
     }

@@ -35,7 +35,7 @@ const std::vector<Picture>& Corpus() {
     std::vector<cv::Mat> blanks;
     for (int student = 0; student < kStudents; ++student) {
       for (const sheet::SheetCode& code :
-           sheet::PageCodes(layout, "S-" + std::to_string(1000 + student), 0)) {
+           sheet::PageCodes(layout, "S-" + std::to_string(1000 + student), 0, "")) {
         blanks.push_back(testing::BlankPage(code, scan::kPdfDotsPerInch));
       }
     }

@@ -7,10 +7,11 @@
 namespace vantor::scan {
 namespace {
 
-// Named sheets pair up by id; unnamed ones by their copy number. The form is part of it: both
+// Named sheets pair up by id; unnamed ones by their printing and copy number. The form is part of it: both
 // papers' sheets may come in one run.
 std::string KeyOf(const sheet::SheetCode& code) {
-  return code.form + (code.id.empty() ? " copy " + std::to_string(code.copy) : " id " + code.id);
+  return code.form + (code.id.empty() ? " copy " + code.printing + "/" + std::to_string(code.copy)
+                                       : " id " + code.id);
 }
 
 std::string NameOf(const std::string& id, const sheet::SheetCode& code) {

@@ -1,11 +1,14 @@
 #include "sheet/sheet_code.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace vantor::sheet {
 namespace {
 
-// "VANTOR-SHEET1 form paper page N id" or "... U copy": the id comes last and may hold blanks.
+// "VANTOR-SHEET1 form paper page N id" or "... U printing/copy": the id comes last and may hold
+// blanks.
 constexpr std::string_view kMagic = "VANTOR-SHEET1";
 constexpr std::string_view kNamed = "N";
 constexpr std::string_view kUnnamed = "U";
@@ -17,12 +20,19 @@ std::optional<int> Positive(std::string_view text) {
   return value;
 }
 
+bool IsPrinting(std::string_view text) {
+  return !text.empty() && text.size() <= kMaxPrintingBytes &&
+         std::ranges::all_of(text, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
 }  // namespace
 
-std::vector<SheetCode> PageCodes(const SheetLayout& layout, const std::string& id, int copy) {
+std::vector<SheetCode> PageCodes(const SheetLayout& layout, const std::string& id, int copy,
+                                 const std::string& printing) {
   std::vector<SheetCode> codes;
   for (const PageLayout& page : layout.pages) {
-    codes.push_back({FormId(layout), layout.paper, page.number, id, id.empty() ? copy : 0});
+    codes.push_back({FormId(layout), layout.paper, page.number, id, id.empty() ? copy : 0,
+                     id.empty() ? printing : ""});
   }
   return codes;
 }
@@ -30,7 +40,9 @@ std::vector<SheetCode> PageCodes(const SheetLayout& layout, const std::string& i
 std::string CodeText(const SheetCode& code) {
   std::string text = std::string(kMagic) + ' ' + code.form + ' ' +
                      std::string(PaperName(code.paper)) + ' ' + std::to_string(code.page) + ' ';
-  if (code.id.empty()) return text + std::string(kUnnamed) + ' ' + std::to_string(code.copy);
+  if (code.id.empty()) {
+    return text + std::string(kUnnamed) + ' ' + code.printing + '/' + std::to_string(code.copy);
+  }
   return text + std::string(kNamed) + ' ' + code.id;
 }
 
@@ -58,8 +70,11 @@ std::optional<SheetCode> ParseCodeText(std::string_view text) {
   if (fields[4] == kNamed) {
     code.id = text;
   } else if (fields[4] == kUnnamed) {
-    const auto copy = Positive(text);
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos || !IsPrinting(text.substr(0, slash))) return std::nullopt;
+    const auto copy = Positive(text.substr(slash + 1));
     if (!copy) return std::nullopt;
+    code.printing = text.substr(0, slash);
     code.copy = *copy;
   } else {
     return std::nullopt;

@@ -15,9 +15,11 @@ struct SheetCode {
   Paper paper = Paper::Letter;
   int page = 1;
   // The student's id; empty on an unnamed sheet, which carries its copy number instead so that
-  // the pages of one copy pair up.
+  // the pages of one copy pair up, and the printing it came from, so that copy 1 of one printing
+  // is not taken for copy 1 of another.
   std::string id;
   int copy = 0;
+  std::string printing;
 
   bool operator==(const SheetCode&) const = default;
 };
@@ -27,8 +29,10 @@ struct SheetCode {
 inline constexpr std::size_t kMaxIdBytes = 80;
 
 // The codes of every page of one sheet from `layout`: for `id`, or when it is empty, for the
-// unnamed copy numbered `copy`.
-std::vector<SheetCode> PageCodes(const SheetLayout& layout, const std::string& id, int copy);
+// unnamed copy numbered `copy` of `printing` (letters and digits, at most kMaxPrintingBytes).
+std::vector<SheetCode> PageCodes(const SheetLayout& layout, const std::string& id, int copy,
+                                 const std::string& printing);
+inline constexpr std::size_t kMaxPrintingBytes = 16;
 
 std::string CodeText(const SheetCode& code);
 

@@ -35,7 +35,7 @@ const cv::Mat& Blank(const sheet::SheetCode& code, int dpi = kDpi) {
 }
 
 sheet::SheetCode CodeFor(sheet::Paper paper, int page, const std::string& id = "S-0417") {
-  return sheet::PageCodes(sheet::LayoutFor(paper), id, 1)[static_cast<std::size_t>(page - 1)];
+  return sheet::PageCodes(sheet::LayoutFor(paper), id, 0, "")[static_cast<std::size_t>(page - 1)];
 }
 
 const sheet::PageLayout& PageOf(const sheet::SheetCode& code) {

@@ -150,6 +150,12 @@ TEST_F(VantorScanTest, PairsTheTwoPagesOfEachUnnamedCopyFromAScannersPdf) {
   EXPECT_NE(run.out.find("\r\nblank.pdf#1" + empty + ",\r\nblank.pdf#3" + empty + ",\r\n"),
             std::string::npos)
       << run.out;
+
+  // Copy 1 of another printing is another sheet, not the same one twice.
+  ASSERT_EQ(Scan(folder_, {"--blank", "again.pdf", "--paper", "a4"}).status, 0);
+  const testing::Run both = Scan(folder_, {"blank.pdf", "again.pdf"});
+  EXPECT_EQ(both.status, 0) << both.err;
+  EXPECT_NE(both.out.find("\r\nagain.pdf#1" + empty + ",\r\n"), std::string::npos) << both.out;
 }
 
 TEST(VantorScanUsageTest, RefusesCommandLinesItCannotFollow) {

@@ -7,9 +7,9 @@ namespace {
 
 TEST(SheetCodeTest, ReadsBackWhatItWrites) {
   const SheetCode kCodes[] = {
-      {"0badf00d", Paper::Letter, 1, "S-1042", 0},
-      {"0badf00d", Paper::A4, 2, "María José  Ortiz", 0},  // blanks and UTF-8 kept as they are
-      {"0badf00d", Paper::A4, 2, "", 17},                   // unnamed: the copy number instead
+      {"0badf00d", Paper::Letter, 1, "S-1042", 0, ""},
+      {"0badf00d", Paper::A4, 2, "María José  Ortiz", 0, ""},  // blanks and UTF-8 as they are
+      {"0badf00d", Paper::A4, 2, "", 17, "k3x9"},  // unnamed: its printing and copy number
   };
   for (const SheetCode& code : kCodes) {
     EXPECT_EQ(ParseCodeText(CodeText(code)), code) << CodeText(code);
@@ -24,7 +24,9 @@ TEST(SheetCodeTest, RefusesTextThatIsNotASheetsCode) {
       "VANTOR-SHEET1 0badf00d letter 0 N S-1",
       "VANTOR-SHEET1 0badf00d letter 1 N ",
       "VANTOR-SHEET1 0badf00d letter 1 U",
-      "VANTOR-SHEET1 0badf00d letter 1 U 2x",
+      "VANTOR-SHEET1 0badf00d letter 1 U 2",        // no printing
+      "VANTOR-SHEET1 0badf00d letter 1 U k3x9/2x",
+      "VANTOR-SHEET1 0badf00d letter 1 U k-3/2",
       "VANTOR-SHEET1 0badf00d letter 1 X S-1",
   };
   for (const char* text : kTexts) EXPECT_EQ(ParseCodeText(text), std::nullopt) << text;

@@ -27,8 +27,8 @@ class AnswerSheetPdfTest : public ::testing::TestWithParam<sheet::Paper> {
   // One named sheet and one unnamed copy, two pages each.
   QString Write() {
     const sheet::SheetLayout& layout = sheet::LayoutFor(GetParam());
-    std::vector<sheet::SheetCode> pages = sheet::PageCodes(layout, "Ana Lima 0417", 0);
-    for (const sheet::SheetCode& code : sheet::PageCodes(layout, "", 3)) pages.push_back(code);
+    std::vector<sheet::SheetCode> pages = sheet::PageCodes(layout, "Ana Lima 0417", 0, "");
+    for (const sheet::SheetCode& code : sheet::PageCodes(layout, "", 3, "a1")) pages.push_back(code);
     const QByteArray pdf = AnswerSheetsPdf(pages);
     const QString path = folder_.filePath("sheets.pdf");
     QFile file(path);
