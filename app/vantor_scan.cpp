@@ -21,6 +21,7 @@
 #include "classfile/csv_reader.h"
 #include "classfile/diagnostics.h"
 #include "classfile/sheet_columns.h"
+#include "cli/named_file.h"
 #include "cli/program.h"
 #include "cli/progress.h"
 #include "files/file_error.h"
@@ -123,6 +124,20 @@ void CheckUsage(const Options& options, std::span<const std::string> operands) {
     throw UsageError("--roster, --copies and --paper go with --blank");
   }
   if (operands.empty()) throw UsageError("no scans to read");
+}
+
+// No output may be an input or another output: a slip of the keyboard must not destroy the
+// scans or the roster.
+void RefuseSameFiles(const Options& options, std::span<const std::string> scans) {
+  std::vector<NamedFile> outputs;
+  if (options.blank) outputs.push_back({"--blank " + *options.blank, *options.blank});
+  if (options.layout) outputs.push_back({"--layout " + *options.layout, *options.layout});
+  if (options.output_given) outputs.push_back({"-o " + options.output, options.output});
+  std::vector<NamedFile> inputs;
+  if (options.roster) inputs.push_back({"the roster " + *options.roster, *options.roster});
+  for (const std::string& scan : scans) inputs.push_back({"the scan " + scan, scan});
+  if (inputs.empty()) inputs.push_back({"standard input", "-"});
+  for (const NamedFile& input : inputs) cli::RefuseSameFiles(input, outputs);
 }
 
 // Messages may quote a file's name or an id read from a code: control characters are shown as
@@ -393,6 +408,7 @@ int main(int argc, char* argv[]) {
   };
   return RunProgram(kProgram, argc, argv, kOptions, [&](std::span<const std::string> operands) {
     CheckUsage(options, operands);
+    RefuseSameFiles(options, operands);
     return options.blank || options.layout ? Print(options) : Read(options, operands);
   });
 }

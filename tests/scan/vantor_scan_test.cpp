@@ -171,6 +171,8 @@ TEST(VantorScanUsageTest, RefusesCommandLinesItCannotFollow) {
       {{"--blank", "b.pdf", "scan.png"}, "scans are read without --blank and --layout"},
       {{"--paper", "a4", "scan.png"}, "--roster, --copies and --paper go with --blank"},
       {{"--blank", "b.pdf", "--paper", "a5"}, "unknown paper 'a5'; use a4 or letter"},
+      {{"-o", "./scan.png", "scan.png"}, "-o ./scan.png"},
+      {{"--blank", "same.pdf", "--layout", "same.pdf"}, "--layout same.pdf"},
   };
   for (const Case& c : kCases) {
     const testing::Run run = Scan(scratch.path(), c.args);
