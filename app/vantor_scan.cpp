@@ -140,25 +140,8 @@ void RefuseSameFiles(const Options& options, std::span<const std::string> scans)
   for (const NamedFile& input : inputs) cli::RefuseSameFiles(input, outputs);
 }
 
-// Messages may quote a file's name or an id read from a code: control characters are shown as
-// \xNN, so that neither can send escape sequences to the terminal.
-std::string Printable(std::string_view text) {
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-      shown += escaped;
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
-}
-
 void Say(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", kProgram.name.data(), Printable(message).c_str());
+  std::fprintf(stderr, "%s: %s\n", kProgram.name.data(), classfile::Printable(message).c_str());
 }
 
 // --- Printing ---

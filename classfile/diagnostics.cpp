@@ -4,7 +4,6 @@
 #include <cstdio>
 
 namespace vantor::classfile {
-namespace {
 
 std::string Printable(std::string_view text) {
   std::string shown;
@@ -21,8 +20,6 @@ std::string Printable(std::string_view text) {
   }
   return shown;
 }
-
-}  // namespace
 
 void Diagnostics::Add(Diagnostic diagnostic) {
   ++count_;

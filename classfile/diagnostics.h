@@ -43,4 +43,8 @@ class Diagnostics {
   std::size_t count_ = 0;
 };
 
+// Text read from a file or a scan as a terminal may safely show it: control characters become
+// \xNN, so that a cell or a code cannot send escape sequences.
+std::string Printable(std::string_view text);
+
 }  // namespace vantor::classfile
