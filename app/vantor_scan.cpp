@@ -8,6 +8,7 @@
 #include <atomic>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -374,6 +375,10 @@ int Read(const Options& options, std::span<const std::string> scans) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // OpenCV decodes pictures of up to a gigapixel; a phone's largest photo or a 600 dpi scan of a
+  // tabloid page is under a tenth of that, and a small file that claims more would take
+  // gigabytes of memory to decode. OpenCV reads this once, at its first decoding.
+  setenv("CV_IO_MAX_IMAGE_PIXELS", "134217728", 0);
   Options options;
   const Option kOptions[] = {
       {"blank", 0, Option::kValue, [&](std::string_view path) { options.blank = path; }},

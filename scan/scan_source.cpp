@@ -75,6 +75,12 @@ cv::Mat ScanSource::Page(int index) const {
     return picture.front();
   }
   const std::unique_ptr<poppler::page> page(pdf_->create_page(index));
+  // A scanner's page is a sheet of paper; a page many times larger, which anyone can write into
+  // a PDF, would take gigabytes to draw.
+  if (page && (page->page_rect().width() > kLargestPagePoints ||
+               page->page_rect().height() > kLargestPagePoints)) {
+    throw ScanSourceError("page " + std::to_string(index + 1) + " is too large for a sheet");
+  }
   poppler::page_renderer renderer;
   renderer.set_render_hint(poppler::page_renderer::antialiasing, true);
   renderer.set_render_hint(poppler::page_renderer::text_antialiasing, true);

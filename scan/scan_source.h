@@ -19,6 +19,8 @@ class ScanSourceError : public std::runtime_error {
 
 // PDF pages are drawn at this resolution: a bubble is then thirty pixels across.
 inline constexpr int kPdfDotsPerInch = 200;
+// The longest side of a PDF page drawn, in points: 24 inches, twice a tabloid page.
+inline constexpr double kLargestPagePoints = 24 * 72;
 
 // The pages of one input file, in grey: a PNG, JPEG or TIFF picture (a TIFF may hold several),
 // or a PDF document; each page is decoded or drawn when it is asked for. Page may be called
