@@ -8,6 +8,7 @@
 
 #include "app/toolkit.h"
 #include "cli/report_pages.h"
+#include "platform/offscreen_toolkit.h"
 #include "platform/report_name.h"
 #include "ui/student_report.h"
 
@@ -60,7 +61,7 @@ class PdfReportDrawer final : public cli::ReportDrawer {
 }  // namespace vantor
 
 vantor::cli::ReportDrawer* vantor_open_report_drawer(std::optional<vantor::cli::Paper> paper) {
-  auto toolkit = vantor::StartToolkit();
+  auto toolkit = vantor::platform::StartOffscreenToolkit("vantor-score");
   const QPageSize page_size = vantor::PageSizeOf(paper);
   return new vantor::PdfReportDrawer(std::move(toolkit), page_size);
 }

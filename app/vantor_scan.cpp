@@ -2,7 +2,6 @@
 // into the answers file that vantor-score reads.
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <QLocale>
 #include <algorithm>
 #include <atomic>
@@ -29,6 +28,7 @@
 #include "files/input_file.h"
 #include "files/output_file.h"
 #include "files/report_folder.h"
+#include "platform/offscreen_toolkit.h"
 #include "platform/report_name.h"
 #include "scan/answers_csv.h"
 #include "scan/page_reader.h"
@@ -196,19 +196,6 @@ std::optional<std::vector<std::string>> RosterIds(const std::string& path) {
   return ids;
 }
 
-// A program without a display draws on the offscreen platform. Qt's own remarks are no
-// business of a command-line user's; its faults still show.
-std::unique_ptr<QGuiApplication> StartToolkit() {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) Say(message.toStdString());
-  });
-  static int argc = 1;
-  static char name[] = "vantor-scan";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 // A name for this printing of unnamed sheets, so that copy 1 of a stack printed today is not
 // taken for copy 1 of last week's: six letters or digits, at random.
 std::string PrintingName() {
@@ -249,7 +236,7 @@ int Print(const Options& options) {
   }
   std::unique_ptr<files::OutputFile> blank_file;
   if (options.blank) {
-    const auto toolkit = StartToolkit();
+    const auto toolkit = platform::StartOffscreenToolkit("vantor-scan");
     const QByteArray pdf = AnswerSheetsPdf(pages);
     if (pdf.isEmpty()) throw std::runtime_error("the sheets could not be drawn");
     blank_file = std::make_unique<files::OutputFile>(*options.blank);
