@@ -9,13 +9,13 @@
 namespace vantor::sheet {
 namespace {
 
-struct PaperSpec {
+struct PaperSize {
   Paper paper;
   std::string_view name;
   double width_pt;
   double height_pt;
 };
-constexpr PaperSpec kPapers[] = {
+constexpr PaperSize kPapers[] = {
     {Paper::A4, "a4", 595.28, 841.89},
     {Paper::Letter, "letter", 612, 792},
 };
@@ -57,9 +57,9 @@ constexpr double kNumberRight = 16;
 constexpr double kFirstBubble = 26;
 constexpr double kBubblePitch = 16;
 constexpr double kBubbleRadius = 6;
-const PaperSpec& SpecOf(Paper paper) {
-  for (const PaperSpec& spec : kPapers) {
-    if (spec.paper == paper) return spec;
+const PaperSize& SizeOf(Paper paper) {
+  for (const PaperSize& paper_size : kPapers) {
+    if (paper_size.paper == paper) return paper_size;
   }
   return kPapers[0];
 }
@@ -71,11 +71,11 @@ std::string Number(double value) {
 }
 
 SheetLayout Build(Paper paper) {
-  const PaperSpec& spec = SpecOf(paper);
-  SheetLayout layout{paper, spec.width_pt, spec.height_pt, {}};
-  const double far_x = spec.width_pt - kPrintableMargin - kMarkerSize;
-  const double far_y = spec.height_pt - kPrintableMargin - kMarkerSize;
-  const double blocks_left = (spec.width_pt - kColumns * kColumnWidth) / 2;
+  const PaperSize& paper_size = SizeOf(paper);
+  SheetLayout layout{paper, paper_size.width_pt, paper_size.height_pt, {}};
+  const double far_x = paper_size.width_pt - kPrintableMargin - kMarkerSize;
+  const double far_y = paper_size.height_pt - kPrintableMargin - kMarkerSize;
+  const double blocks_left = (paper_size.width_pt - kColumns * kColumnWidth) / 2;
   for (int page = 1; page <= kPages; ++page) {
     PageLayout& out = layout.pages.emplace_back();
     out.number = page;
@@ -141,7 +141,7 @@ std::string SquareJson(const Square& square) {
 
 }  // namespace
 
-std::string_view PaperName(Paper paper) { return SpecOf(paper).name; }
+std::string_view PaperName(Paper paper) { return SizeOf(paper).name; }
 
 const SheetLayout& LayoutFor(Paper paper) {
   static const SheetLayout a4 = Build(Paper::A4);

@@ -275,16 +275,17 @@ QString RowNote(const RowFigures& row) { return row.weakest ? "weakest area" : "
 double DrawRowTable(QPainter& painter, const ClassSummary& summary, double top) {
   const Table table({std::begin(kRowColumns), std::end(kRowColumns)});
   double y = top + table.DrawHeader(painter, top);
-  for (const results_layout::RowSpec& spec : results_layout::kRows) {
-    const RowFigures& row = summary.rows[Index(spec.row)];
-    const bool area = spec.bar == results_layout::BarColour::Red;
+  for (const results_layout::RowSpec& layout_row : results_layout::kRows) {
+    const RowFigures& row = summary.rows[Index(layout_row.row)];
+    const bool area = layout_row.bar == results_layout::BarColour::Red;
+    const bool composite = layout_row.row == ReportRow::Composite;
     painter.setFont(Font(kTablePoints, !area));
     const QRectF caption = table.Cell(kCaption, y).adjusted(kPad + (area ? kIndent : 0), 0, 0, 0);
-    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, spec.caption);
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, layout_row.caption);
     const std::optional<int> median = row.median_halves;
     QString kr20;
     for (TestId test : kAllTests) {
-      if (RowOf(test) != spec.row) continue;
+      if (RowOf(test) != layout_row.row) continue;
       const auto& reliability = summary.reliability[static_cast<std::size_t>(test)];
       kr20 = reliability ? Text(classfile::DecimalText(*reliability, 2)) : kNotAvailable;
     }
@@ -292,11 +293,11 @@ double DrawRowTable(QPainter& painter, const ClassSummary& summary, double top) 
                   {"", Tenths(row.mean_tenths),
                    median ? Text(classfile::HalvesText(*median)) : kNotAvailable,
                    Whole(row.lowest), Whole(row.highest),
-                   spec.row == ReportRow::Composite ? "" : Tenths(row.percent_tenths), "", kr20,
+                   composite ? "" : Tenths(row.percent_tenths), "", kr20,
                    RowNote(row)});
-    if (spec.row != ReportRow::Composite) {
+    if (!composite) {
       DrawPercentBar(painter, table.Cell(kRowBar, y), row.percent_tenths,
-                     results_layout::ColourOf(spec.bar));
+                     results_layout::ColourOf(layout_row.bar));
     }
     y += kRow;
   }
