@@ -1,17 +1,38 @@
 // The part of the module vantor_report_pages behind vantor-score --summary.
+#include <QGuiApplication>
+#include <QPageSize>
+#include <memory>
+
 #include "app/toolkit.h"
 #include "cli/class_summary_pdf.h"
 #include "platform/offscreen_toolkit.h"
 #include "ui/class_summary_page.h"
 
-bool vantor_class_summary_pdf(const vantor::classfile::ClassSummary& summary,
-                              std::optional<vantor::cli::Paper> paper, std::string& pdf) {
-  // A run with reports has the toolkit going already; otherwise it goes once the page is drawn.
-  // Either way it lives on the main thread: Qt takes the first thread that starts it for its
-  // main thread, and one that ended before the program would leave it freeing freed memory at
-  // exit.
-  const auto toolkit = vantor::platform::StartOffscreenToolkit("vantor-score");
-  const QByteArray drawn = vantor::ClassSummaryPdf(summary, vantor::PageSizeOf(paper));
-  pdf.assign(drawn.constData(), static_cast<std::size_t>(drawn.size()));
-  return !drawn.isEmpty();
+namespace vantor {
+namespace {
+
+class PdfSummaryDrawer final : public cli::SummaryDrawer {
+ public:
+  PdfSummaryDrawer(std::unique_ptr<QGuiApplication> toolkit, QPageSize paper)
+      : toolkit_(std::move(toolkit)), paper_(std::move(paper)) {}
+
+  void Prepare() override { PrepareClassSummaryFonts(paper_); }
+
+  std::string Draw(const classfile::ClassSummary& summary) override {
+    return ClassSummaryPdf(summary, paper_).toStdString();
+  }
+
+ private:
+  // None when a run with reports has the toolkit going already.
+  std::unique_ptr<QGuiApplication> toolkit_;
+  const QPageSize paper_;
+};
+
+}  // namespace
+}  // namespace vantor
+
+vantor::cli::SummaryDrawer* vantor_open_summary_drawer(std::optional<vantor::cli::Paper> paper) {
+  auto toolkit = vantor::platform::StartOffscreenToolkit("vantor-score");
+  const QPageSize page_size = vantor::PageSizeOf(paper);
+  return new vantor::PdfSummaryDrawer(std::move(toolkit), page_size);
 }

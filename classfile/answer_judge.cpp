@@ -36,8 +36,7 @@ AnswerJudge::AnswerJudge(LetterScheme letters) : letters_(letters) {
     for (int q = 1; q <= QuestionCount(test); ++q) {
       std::uint32_t takes = 0;
       for (const char letter : OfferedLetters(test, q)) takes |= Bit(letter);
-      questions.push_back(
-          {key[static_cast<std::size_t>(q - 1)], takes, LetterVerdicts{}, LetterResponses{}});
+      questions.push_back({key[static_cast<std::size_t>(q - 1)], takes, LetterJudgements{}});
 
       const auto counter = CorrectCounters::CounterOf(ClassifyQuestion(test, q));
       auto area = std::ranges::find(areas, counter, &Area::counter);
@@ -51,15 +50,13 @@ AnswerJudge::AnswerJudge(LetterScheme letters) : letters_(letters) {
     auto& questions = questions_[static_cast<std::size_t>(test)];
     for (int q = 1; q <= QuestionCount(test); ++q) {
       Question& question = questions[static_cast<std::size_t>(q - 1)];
-      question.letters.fill(Verdict::Invalid);
-      question.responses.fill(Response::Blank);
+      question.letters.fill(JudgedAs(Verdict::Invalid, Response::Blank));
       for (char c = 'A'; c <= 'Z'; ++c) {
         const std::string_view letter(&c, 1);
-        const auto at = static_cast<std::size_t>(c & 0x1F);
-        question.letters[at] = CharacterVerdict(test, q, letter);
-        if (const char read = Read(test, q, letter); read != '\0') {
-          question.responses[at] = LetterResponse(kResponseLetters.find(read));
-        }
+        const char read = Read(test, q, letter);
+        question.letters[static_cast<std::size_t>(c & 0x1F)] =
+            JudgedAs(CharacterVerdict(test, q, letter),
+                     read == '\0' ? Response::Blank : LetterResponse(kResponseLetters.find(read)));
       }
     }
   }
@@ -99,27 +96,23 @@ void AnswerJudge::Tally(TestId test, const Verdicts& verdicts, CorrectCounters& 
   list(omitted, questions.omitted[t]);
 }
 
-inline Verdict AnswerJudge::CellVerdict(const Question& question, std::string_view cell) const {
-  const auto verdict_of = [&](char c) {
+inline AnswerJudge::Judged AnswerJudge::CellJudged(const Question& question,
+                                                   std::string_view cell) {
+  constexpr Judged kOmitted = JudgedAs(Verdict::Omitted, Response::Blank);
+  constexpr Judged kInvalid = JudgedAs(Verdict::Invalid, Response::Blank);
+  constexpr Judged kMultiple = JudgedAs(Verdict::Wrong, Response::Multiple);
+  const auto judged_of = [&](char c) {
     const bool letter = static_cast<unsigned char>((c | 0x20) - 'a') < 26;
-    return letter ? question.letters[static_cast<std::size_t>(c & 0x1F)] : Verdict::Invalid;
+    return letter ? question.letters[static_cast<std::size_t>(c & 0x1F)] : kInvalid;
   };
-  if (cell.empty()) return Verdict::Omitted;
-  Verdict verdict = verdict_of(cell[0]);
-  for (std::size_t i = 1; i < cell.size() && verdict != Verdict::Invalid; ++i) {
+  if (cell.empty()) return kOmitted;
+  Judged judged = judged_of(cell[0]);
+  for (std::size_t i = 1; i < cell.size() && VerdictOf(judged) != Verdict::Invalid; ++i) {
     // A multiple mark: never correct, but every letter must be one the question takes.
-    verdict = verdict_of(cell[i]) == Verdict::Invalid ? Verdict::Invalid : Verdict::Wrong;
+    judged = VerdictOf(judged_of(cell[i])) == Verdict::Invalid ? kInvalid : kMultiple;
   }
-  if (verdict == Verdict::Invalid && IsOmission(cell)) return Verdict::Omitted;
-  return verdict;
-}
-
-// Only called for an answer that is not a fault.
-inline Response AnswerJudge::AnswerOf(const Question& question, std::string_view answer,
-                                      Verdict verdict) {
-  if (verdict == Verdict::Omitted) return Response::Blank;
-  return answer.size() == 1 ? question.responses[static_cast<std::size_t>(answer[0] & 0x1F)]
-                            : Response::Multiple;
+  if (VerdictOf(judged) == Verdict::Invalid && IsOmission(cell)) return kOmitted;
+  return judged;
 }
 
 bool AnswerJudge::JudgeCells(TestId test, std::span<const std::string_view> fields,
@@ -137,9 +130,9 @@ bool AnswerJudge::JudgeCells(TestId test, std::span<const std::string_view> fiel
     for (std::size_t i = word * 64; i < std::min(infos.size(), word * 64 + 64); ++i) {
       const std::string_view cell = fields[question_fields[i]];
       const std::string_view answer = cell.size() == 1 ? cell : TrimBlanks(cell);
-      const Verdict verdict = CellVerdict(infos[i], answer);
-      if (!responses.empty()) responses[i] = AnswerOf(infos[i], answer, verdict);
-      const auto bits = static_cast<std::uint64_t>(verdict);
+      const Judged judged = CellJudged(infos[i], answer);
+      if (!responses.empty()) responses[i] = ResponseOf(judged);
+      const auto bits = static_cast<std::uint64_t>(judged & 3);
       low |= (bits & 1) << (i % 64);
       high |= (bits >> 1) << (i % 64);
     }
@@ -181,13 +174,12 @@ bool AnswerJudge::JudgeCharacters(TestId test, std::string_view answers, std::si
     // An empty field is a test left blank from start to end.
     const std::size_t length = count == 0 ? 0 : CharacterLength(answers[at]);
     const std::string_view answer = answers.substr(at, length);
-    const Verdict verdict = CharacterVerdict(test, static_cast<int>(i + 1), answer);
-    if (!responses.empty()) {
-      responses[i] = AnswerOf(At(test, static_cast<int>(i + 1)), answer, verdict);
-    }
+    // A character is a cell of one answer.
+    const Judged judged = CellJudged(At(test, static_cast<int>(i + 1)), answer);
+    if (!responses.empty()) responses[i] = ResponseOf(judged);
     at += length;
-    verdicts.Set(i, verdict);
-    if (verdict == Verdict::Invalid) {
+    verdicts.Set(i, VerdictOf(judged));
+    if (VerdictOf(judged) == Verdict::Invalid) {
       report(field, FaultOf(test, static_cast<int>(i + 1), answer));
       good = false;
     }

@@ -55,16 +55,24 @@ class AnswerJudge {
                        const ReportFault& report, std::span<Response> responses = {}) const;
 
  private:
-  // A letter's verdict, in either case, by its place in the alphabet.
-  using LetterVerdicts = std::array<Verdict, 32>;
-  // The same for the answer a letter stands for: --same-letters reads A as F on even questions.
-  using LetterResponses = std::array<Response, 32>;
+  // What one answer comes to, in one byte: its verdict in the low two bits and, above them, the
+  // answer it stands for (--same-letters reads A as F on even questions). One lookup gives
+  // both, so keeping the answers costs next to nothing.
+  using Judged = std::uint8_t;
+  static constexpr Judged JudgedAs(Verdict verdict, Response response) {
+    return static_cast<Judged>(static_cast<unsigned>(verdict) |
+                               static_cast<unsigned>(response) << 2);
+  }
+  static Verdict VerdictOf(Judged judged) { return static_cast<Verdict>(judged & 3); }
+  static Response ResponseOf(Judged judged) { return static_cast<Response>(judged >> 2); }
+
+  // Every letter's, in either case, by its place in the alphabet.
+  using LetterJudgements = std::array<Judged, 32>;
 
   struct Question {
     char key;
     std::uint32_t takes;  // one bit per letter from A
-    LetterVerdicts letters;
-    LetterResponses responses;
+    LetterJudgements letters;
   };
 
   // A set of a test's questions, question q at bit q - 1.
@@ -92,8 +100,7 @@ class AnswerJudge {
 
   void Tally(TestId test, const Verdicts& verdicts, CorrectCounters& counters,
              MissedQuestions& questions) const;
-  Verdict CellVerdict(const Question& question, std::string_view cell) const;
-  static Response AnswerOf(const Question& question, std::string_view answer, Verdict verdict);
+  static Judged CellJudged(const Question& question, std::string_view cell);
   Verdict CharacterVerdict(TestId test, int question, std::string_view answer) const;
   // The letter as the form writes it, or 0 where the question does not take it.
   char Read(TestId test, int question, std::string_view letter) const;

@@ -58,6 +58,16 @@ void FillScores(const std::array<std::uint64_t, kTopScale + 1>& counts, std::uin
 
 }  // namespace
 
+TalliedSheet::TalliedSheet(const ScoredSheet& sheet) : responses(sheet.responses) {
+  for (TestId test : kAllTests) {
+    raw[At(test)] = static_cast<std::uint8_t>(sheet.results[Index(RowOf(test))].raw.value_or(0));
+  }
+  for (ReportRow row : kReportRows) {
+    scales[Index(row)] =
+        static_cast<std::uint8_t>(std::clamp<int>(sheet.results[Index(row)].scale, 0, kTopScale));
+  }
+}
+
 ClassTally::ClassTally() {
   for (TestId test : kAllTests) {
     for (int q = 1; q <= QuestionCount(test); ++q) {
@@ -73,11 +83,10 @@ ClassTally::ClassTally() {
   }
 }
 
-void ClassTally::Add(const ScoredSheet& sheet) {
+void ClassTally::Add(const TalliedSheet& sheet) {
   ++sheets_;
   for (TestId test : kAllTests) {
-    const std::uint64_t raw =
-        static_cast<std::uint64_t>(sheet.results[Index(RowOf(test))].raw.value_or(0));
+    const std::uint64_t raw = sheet.raw[At(test)];
     TestTally& totals = tests_[At(test)];
     totals.raw += raw;
     totals.squares += raw * raw;
@@ -92,10 +101,7 @@ void ClassTally::Add(const ScoredSheet& sheet) {
       questions[i].raw_when_correct += raw * ((correct[i] >> slot) & 1u);
     }
   }
-  for (ReportRow row : kReportRows) {
-    const int scale = std::clamp<int>(sheet.results[Index(row)].scale, 0, kTopScale);
-    ++scales_[Index(row)][static_cast<std::size_t>(scale)];
-  }
+  for (ReportRow row : kReportRows) ++scales_[Index(row)][sheet.scales[Index(row)]];
 }
 
 ClassTally::Correct ClassTally::CorrectOf(TestId test, int question) const {

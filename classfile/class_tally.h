@@ -10,6 +10,16 @@
 
 namespace vantor::classfile {
 
+// What the tally takes of a scored sheet: its answers, each test's raw score and each results
+// row's scale score. Small, so that sheets can be handed to another thread to be tallied.
+struct TalliedSheet {
+  explicit TalliedSheet(const ScoredSheet& sheet);
+
+  SheetResponses responses;
+  std::array<std::uint8_t, kAllTests.size()> raw;
+  std::array<std::uint8_t, kReportRows.size()> scales;
+};
+
 // Adds up a class sheet by sheet into counts and sums per question, per letter and per score,
 // from which every figure of the item analysis and the class summary follows. It keeps no
 // sheet, so its size is the same for ten sheets or ten million.
@@ -18,7 +28,7 @@ class ClassTally {
   ClassTally();
 
   // The sheet must hold its responses, as a SheetFile that keeps them hands them on.
-  void Add(const ScoredSheet& sheet);
+  void Add(const TalliedSheet& sheet);
 
   // The figures so far; `input` names the class file.
   [[nodiscard]] ClassSummary Summary(std::string input) const;

@@ -1,10 +1,16 @@
 #include "cli/class_analysis.h"
 
+#include <chrono>
+#include <stdexcept>
+
 #include "classfile/item_writer.h"
-#include "cli/class_summary_pdf.h"
 
 namespace vantor::cli {
 namespace {
+
+// Sheets go to be tallied this many at a time, with at most a few batches waiting.
+constexpr std::size_t kBatchSheets = 256;
+constexpr std::size_t kBatchesWaiting = 4;
 
 std::unique_ptr<files::OutputFile> OpenIf(const std::optional<std::string>& path) {
   return path ? std::make_unique<files::OutputFile>(*path) : nullptr;
@@ -17,12 +23,71 @@ ClassAnalysis::ClassAnalysis(const AnalysisFiles& files, std::string input,
     : input_(std::move(input)),
       paper_(paper),
       items_(OpenIf(files.items)),
-      summary_(OpenIf(files.summary)) {}
+      summary_(OpenIf(files.summary)),
+      handoff_(kBatchesWaiting) {
+  batch_.reserve(kBatchSheets);
+  if (summary_) module_ = std::async(std::launch::async, LoadSummaryDrawer);
+  tallying_ = std::thread([this] { Tally(); });
+}
+
+ClassAnalysis::~ClassAnalysis() {
+  handoff_.Stop();
+  // Joined, not just waited for, so that the drawing thread's fonts are gone before the
+  // toolkit goes.
+  for (std::thread* thread : {&tallying_, &drawing_}) {
+    if (thread->joinable()) thread->join();
+  }
+}
+
+void ClassAnalysis::StartDrawing(bool wait) {
+  if (!module_.valid()) return;
+  if (!wait && module_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  drawer_.reset(module_.get()(paper_));
+  drawing_ = std::thread([this, figures = figures_ready_] { Draw(figures); });
+}
+
+void ClassAnalysis::Tally() {
+  try {
+    classfile::ClassTally tally;
+    while (std::optional<Batch> batch = handoff_.Take()) {
+      for (const classfile::TalliedSheet& sheet : *batch) tally.Add(sheet);
+    }
+    if (handoff_.stopped()) throw std::runtime_error("the class was not tallied to its end");
+    figures_.set_value(tally.Summary(input_));
+  } catch (...) {
+    // Neither the scoring nor the drawing may wait on a thread that has ended.
+    handoff_.Stop();
+    figures_.set_exception(std::current_exception());
+  }
+}
+
+void ClassAnalysis::Draw(const std::shared_future<classfile::ClassSummary>& figures) {
+  try {
+    drawer_->Prepare();
+    std::string pdf = drawer_->Draw(figures.get());
+    if (pdf.empty()) throw std::runtime_error("cannot draw the class summary");
+    pdf_.set_value(std::move(pdf));
+  } catch (...) {
+    pdf_.set_exception(std::current_exception());
+  }
+}
+
+void ClassAnalysis::Add(const classfile::ScoredSheet& sheet) {
+  batch_.emplace_back(sheet);
+  if (batch_.size() < kBatchSheets) return;
+  StartDrawing(false);
+  handoff_.Put(std::move(batch_));
+  batch_ = {};
+  batch_.reserve(kBatchSheets);
+}
 
 void ClassAnalysis::Write() {
-  const classfile::ClassSummary summary = tally_.Summary(input_);
-  if (items_) items_->Write(classfile::ItemAnalysisCsv(summary));
-  if (summary_) summary_->Write(ClassSummaryPdf(summary, paper_));
+  StartDrawing(true);
+  handoff_.Put(std::move(batch_));
+  handoff_.Close();
+  const classfile::ClassSummary& figures = figures_ready_.get();
+  if (items_) items_->Write(classfile::ItemAnalysisCsv(figures));
+  if (summary_) summary_->Write(pdf_ready_.get());
 }
 
 void ClassAnalysis::Commit() {

@@ -8,16 +8,30 @@
 
 namespace vantor::cli {
 
-// The class summary as a PDF document, drawn by the same module as the reports. `paper`
-// defaults to the one the system's locale measures in. Throws when the module cannot be had or
-// the pages cannot be drawn.
-std::string ClassSummaryPdf(const classfile::ClassSummary& summary, std::optional<Paper> paper);
+// What the report module does for the class summary: draws it with the window toolkit, on a
+// thread of the run's own, so that the scoring goes on meanwhile.
+class SummaryDrawer {
+ public:
+  virtual ~SummaryDrawer() = default;
+
+  // Loads the fonts and glyphs the summary is drawn with, so that drawing it on this same
+  // thread later waits on none of them.
+  virtual void Prepare() = 0;
+  // The summary as a PDF document; empty when it could not be drawn.
+  virtual std::string Draw(const classfile::ClassSummary& summary) = 0;
+};
+
+// What the module exports to open a drawer. It starts the window toolkit on the calling thread,
+// which must be the process's main thread, for Qt takes the first thread that starts it for its
+// main thread. `paper` defaults to the one the system's locale measures in.
+using SummaryDrawerOpener = SummaryDrawer*(std::optional<Paper> paper);
+
+// Loads the module, which brings the window toolkit's libraries: the slow part, which any thread
+// may do. Throws when the module cannot be had.
+SummaryDrawerOpener* LoadSummaryDrawer();
 
 }  // namespace vantor::cli
 
-// What the module vantor_report_pages exports for it: the document into `pdf`, false when it
-// could not be drawn. The window toolkit must be started, if at all, on the thread that calls
-// it: the process's main thread.
-extern "C" __attribute__((visibility("default"))) bool vantor_class_summary_pdf(
-    const vantor::classfile::ClassSummary& summary, std::optional<vantor::cli::Paper> paper,
-    std::string& pdf);
+// What the module vantor_report_pages exports for it, declared here for both sides.
+extern "C" __attribute__((visibility("default"))) vantor::cli::SummaryDrawer*
+vantor_open_summary_drawer(std::optional<vantor::cli::Paper> paper);

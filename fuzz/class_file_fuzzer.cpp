@@ -42,7 +42,7 @@ void Score(std::string_view bytes, LetterScheme letters, std::size_t block_size)
       if (status != SheetFile::Status::Scored) continue;
       csv_writer->Add(sheet, text);
       json_writer->Add(sheet, text);
-      tally.Add(sheet);
+      tally.Add(TalliedSheet(sheet));
       // Memory stays bounded however long the input.
       if (text.size() > (1 << 16)) text.clear();
     }

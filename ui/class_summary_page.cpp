@@ -36,6 +36,16 @@ constexpr double kTextPoints = 9;
 constexpr double kTablePoints = 8;
 constexpr double kAxisPoints = 6.5;
 
+// Every face the pages are drawn in, so that each can be loaded before the figures are known.
+struct Face {
+  double points;
+  bool bold;
+};
+constexpr Face kFaces[] = {
+    {kTitlePoints, true}, {kHeadingPoints, true}, {kTextPoints, false}, {kTextPoints, true},
+    {kTablePoints, false}, {kTablePoints, true}, {kAxisPoints, false},
+};
+
 constexpr double kRow = 13 * kPoint;  // a line of text, or a row of a table
 constexpr double kGap = 12 * kPoint;  // between the parts of a page
 constexpr double kPad = 3 * kPoint;   // between a cell's text and its neighbour
@@ -473,11 +483,28 @@ void PaintQuestions(QPainter& painter, const ClassSummary& summary, TestId test,
       "the test did not vary.");
 }
 
+QPageLayout SummaryLayout(const QPageSize& paper) {
+  const QMarginsF margins(kMarginInches, kMarginInches, kMarginInches, kMarginInches);
+  return {paper, QPageLayout::Portrait, margins, QPageLayout::Inch};
+}
+
 }  // namespace
 
+void PrepareClassSummaryFonts(const QPageSize& paper) {
+  // The pages write nothing but printable ASCII.
+  QString sample;
+  for (char c = ' '; c <= '~'; ++c) sample += QLatin1Char(c);
+  const platform::PagePainter paint = [&](QPainter& painter) {
+    for (const Face& face : kFaces) {
+      painter.setFont(Font(face.points, face.bold));
+      painter.drawText(QPointF(0, kRow), sample);
+    }
+  };
+  platform::PdfPage(paint, SummaryLayout(paper), platform::kTwipsPerInch, {});
+}
+
 QByteArray ClassSummaryPdf(const ClassSummary& summary, const QPageSize& paper) {
-  const QMarginsF margins(kMarginInches, kMarginInches, kMarginInches, kMarginInches);
-  const QPageLayout layout(paper, QPageLayout::Portrait, margins, QPageLayout::Inch);
+  const QPageLayout layout = SummaryLayout(paper);
   const QRectF printable = layout.paintRect(QPageLayout::Inch);
   const QSizeF page(printable.width() * platform::kTwipsPerInch,
                     printable.height() * platform::kTwipsPerInch);

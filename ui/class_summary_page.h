@@ -14,4 +14,9 @@ namespace vantor {
 // QGuiApplication.
 QByteArray ClassSummaryPdf(const classfile::ClassSummary& summary, const QPageSize& paper);
 
+// Loads the fonts the summary is drawn in, and their glyphs, into the calling thread's font
+// cache, so that ClassSummaryPdf on this thread later waits on no font file. Needs a
+// QGuiApplication.
+void PrepareClassSummaryFonts(const QPageSize& paper);
+
 }  // namespace vantor

@@ -286,6 +286,30 @@ TEST_F(ClassAnalysisTest, ATestEveryoneLeftBlankHasNoDiscriminationOrReliability
   EXPECT_TRUE(HasLineStarting(lines, "Science Reasoning 2.0 2 2 2 0.0 n/a"));
 }
 
+// The sheets are tallied in batches on a thread of their own: in a class of many batches, the
+// last one part full, every sheet counts once.
+TEST_F(ClassAnalysisTest, ALargeClassHasEverySheetCountedOnce) {
+  constexpr int kSheets = 2345;
+  const testing::Answers right = testing::SomeRight(1000, 1000);
+  std::string text = "id,english,math,reading,science\n";
+  for (int i = 0; i < kSheets; ++i) {
+    text += "s" + std::to_string(i);
+    for (const std::string& letters : i % 5 == 0 ? testing::AllBlank() : right) {
+      text += ',' + letters;
+    }
+    text += '\n';
+  }
+  const std::vector<Row> rows = Items(text, {"--summary", "summary.pdf"});
+  ASSERT_EQ(rows.size(), 215u);
+  for (const Row& row : rows) {
+    ASSERT_EQ(row.size(), 20u);
+    EXPECT_EQ(row[4], "2345");
+    EXPECT_EQ(row[5], "1876") << row[0] << ' ' << row[1];
+    EXPECT_EQ(row[18], "469") << row[0] << ' ' << row[1];
+  }
+  EXPECT_NE(PdfText(folder_ / "summary.pdf").find("Sheets scored: 2345"), std::string::npos);
+}
+
 TEST_F(ClassAnalysisTest, NamesStandardInputAsSuch) {
   const auto run = RunScore(folder_, {"--summary", "summary.pdf"}, testing::HandWorkedClass());
   EXPECT_EQ(run.status, 0) << run.err;

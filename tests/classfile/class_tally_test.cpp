@@ -31,7 +31,7 @@ ClassSummary Summarise(const std::string& text) {
   if (sheets.ReadHeader()) {
     ScoredSheet sheet;
     for (SheetFile::Status status; (status = sheets.Next(sheet)) != SheetFile::Status::End;) {
-      if (status == SheetFile::Status::Scored) tally.Add(sheet);
+      if (status == SheetFile::Status::Scored) tally.Add(TalliedSheet(sheet));
     }
   }
   EXPECT_TRUE(diagnostics.empty()) << diagnostics.Format("class");
