@@ -12,12 +12,11 @@
 namespace vantor::files {
 
 ReportFolder::ReportFolder(std::string path) : path_(std::move(path)) {
-  created_ = mkdir(path_.c_str(), 0777) == 0;
-  if (!created_ && errno != EEXIST) throw FileError(path_, "cannot create the folder", errno);
+  created_ = CreateFolder(path_);
   descriptor_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor_ < 0) {
     const int why = errno;
-    if (created_) rmdir(path_.c_str());
+    if (created_) RemoveFolder(path_);
     throw FileError(path_, "cannot open the folder", why);
   }
   RemoveStaleTemporaries(descriptor_);
@@ -26,8 +25,7 @@ ReportFolder::ReportFolder(std::string path) : path_(std::move(path)) {
 ReportFolder::~ReportFolder() {
   for (const Held& held : held_) RemoveTemporary(held.temporary);
   close(descriptor_);
-  // Fails, as it should, when the folder holds anything.
-  if (created_) rmdir(path_.c_str());
+  if (created_) RemoveFolder(path_);
 }
 
 std::string ReportFolder::PathOf(const std::string& name) const { return path_ + "/" + name; }
@@ -61,6 +59,7 @@ void ReportFolder::Publish() {
     }
   }
   held_.clear();
+  if (created_) KeepFolder(path_);
   created_ = false;
 }
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -29,6 +30,7 @@ struct Held {
 // good: once it has the lock, no new temporary can appear behind its back.
 std::mutex g_lock;
 std::vector<Held> g_held;
+std::vector<std::string> g_folders;
 unsigned long long g_next = 0;
 
 constexpr std::string_view kMark = ".vantor-";
@@ -69,6 +71,8 @@ void Forget(const TemporaryFile& file) {
 [[noreturn]] void RemoveAllAndEnd(int signal) {
   g_lock.lock();
   for (const Held& held : g_held) unlinkat(held.folder, held.name.c_str(), 0);
+  // Fails, as it should, for a folder that holds anything.
+  for (const std::string& folder : g_folders) rmdir(folder.c_str());
   // Ends the way the signal would have, so that a shell sees 128 + its number.
   struct sigaction fallback{};
   fallback.sa_handler = SIG_DFL;
@@ -141,6 +145,27 @@ void RemoveTemporary(const TemporaryFile& file) {
   const std::scoped_lock lock(g_lock);
   unlinkat(file.folder, file.name.c_str(), 0);
   Forget(file);
+}
+
+bool CreateFolder(const std::string& path) {
+  const std::scoped_lock lock(g_lock);
+  if (mkdir(path.c_str(), 0777) == 0) {
+    g_folders.push_back(path);
+    return true;
+  }
+  if (errno != EEXIST) throw FileError(path, "cannot create the folder", errno);
+  return false;
+}
+
+void KeepFolder(const std::string& path) {
+  const std::scoped_lock lock(g_lock);
+  std::erase(g_folders, path);
+}
+
+void RemoveFolder(const std::string& path) {
+  const std::scoped_lock lock(g_lock);
+  rmdir(path.c_str());
+  std::erase(g_folders, path);
 }
 
 }  // namespace vantor::files

@@ -4,9 +4,9 @@
 
 namespace vantor::files {
 
-// Every file that this process holds under a temporary name, so that an interrupt (SIGINT,
-// SIGTERM or SIGHUP) leaves none behind: a thread of its own takes the signal, removes them,
-// and ends the process by the same signal.
+// Every file that this process holds under a temporary name, and every folder it made for them,
+// so that an interrupt (SIGINT, SIGTERM or SIGHUP) leaves none behind: a thread of its own takes
+// the signal, removes them, and ends the process by the same signal.
 //
 // Call once at the start of main, before any other thread exists: the signals are then blocked
 // in every thread but that one, which is what makes the clean-up safe.
@@ -37,5 +37,16 @@ bool PublishTemporary(const TemporaryFile& file, const std::string& name);
 
 // Removes the temporary.
 void RemoveTemporary(const TemporaryFile& file);
+
+// Creates the folder `path` for temporaries, known to the registry until KeepFolder or
+// RemoveFolder, so that an interrupt removes it again when nothing else has come into it. False
+// when it is there already; throws FileError, naming it, when it cannot be created.
+bool CreateFolder(const std::string& path);
+
+// The folder that CreateFolder made stays; the registry forgets it.
+void KeepFolder(const std::string& path);
+
+// Removes the folder that CreateFolder made, unless something is in it, and forgets it.
+void RemoveFolder(const std::string& path);
 
 }  // namespace vantor::files

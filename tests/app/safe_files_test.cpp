@@ -27,6 +27,20 @@ class SafeFilesTest : public ::testing::Test {
  protected:
   void SetUp() override { WriteFile(folder_ / "class.csv", testing::ClassFile({"Ann", "Bo"})); }
 
+  // Starts a long run with reports into `reports`, and stops it by `signal` once a few are held
+  // under temporary names. Its status.
+  int StopWhileHeld(const std::string& reports, int signal) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < 40; ++i) ids.push_back("Student " + std::to_string(i));
+    testing::RunningProgram run(folder_, VANTOR_SCORE, {"--pdf", reports, "-o", "scores.csv"});
+    run.Write(testing::ClassFile(ids));
+    EXPECT_TRUE(testing::Eventually([&] {
+      return fs::exists(folder_ / reports) && FileNames(folder_ / reports).size() > 3;
+    }))
+        << "no report was held within the time";
+    return run.Stop(signal);
+  }
+
   testing::TemporaryFolder scratch_;
   const fs::path folder_ = scratch_.path();
 };
@@ -91,23 +105,23 @@ TEST_F(SafeFilesTest, AnInterruptedRunLeavesEveryFolderAsItWas) {
   fs::create_directory(folder_ / "reports");
   WriteFile(folder_ / "reports" / "Old.pdf", "an earlier report");
   WriteFile(folder_ / "scores.csv", "earlier scores");
-  std::vector<std::string> ids;
-  for (int i = 0; i < 40; ++i) ids.push_back("Student " + std::to_string(i));
-  const std::string sheets = testing::ClassFile(ids);
 
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     const std::vector<std::string> before = FileNames(folder_, kRunFiles);
-    testing::RunningProgram run(folder_, VANTOR_SCORE, {"--pdf", "reports", "-o", "scores.csv"});
-    run.Write(sheets);
-    // Reports are held under temporary names while the run goes on.
-    ASSERT_TRUE(testing::Eventually([&] { return FileNames(folder_ / "reports").size() > 3; }))
-        << "no report was held within the time";
-    const int status = run.Stop(signal);
+    const int status = StopWhileHeld("reports", signal);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
     EXPECT_EQ(FileNames(folder_ / "reports"), std::vector<std::string>{"Old.pdf"}) << signal;
     EXPECT_EQ(FileNames(folder_, kRunFiles), before) << signal;
     EXPECT_EQ(ReadFile(folder_ / "scores.csv"), "earlier scores");
   }
+}
+
+// A reports folder that the run made goes with it.
+TEST_F(SafeFilesTest, AnInterruptedRunRemovesTheFolderItMade) {
+  const std::vector<std::string> before = FileNames(folder_, kRunFiles);
+  const int status = StopWhileHeld("new reports", SIGINT);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << "status " << status;
+  EXPECT_EQ(FileNames(folder_, kRunFiles), before);
 }
 
 // The temporaries of a run killed outright go with the next run into the same folder; another
