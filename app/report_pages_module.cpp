@@ -1,6 +1,4 @@
 // The module behind vantor-score --pdf: draws each sheet's report with the window toolkit.
-#include <QGuiApplication>
-#include <QPageSize>
 #include <QThreadPool>
 #include <deque>
 #include <future>
@@ -8,7 +6,6 @@
 
 #include "app/toolkit.h"
 #include "cli/report_pages.h"
-#include "platform/offscreen_toolkit.h"
 #include "platform/report_name.h"
 #include "ui/student_report.h"
 
@@ -17,8 +14,7 @@ namespace {
 
 class PdfReportDrawer final : public cli::ReportDrawer {
  public:
-  PdfReportDrawer(std::unique_ptr<QGuiApplication> toolkit, QPageSize paper)
-      : toolkit_(std::move(toolkit)), paper_(std::move(paper)) {}
+  explicit PdfReportDrawer(std::optional<cli::Paper> paper) : toolkit_(paper) {}
 
   ~PdfReportDrawer() override {
     for (std::future<QByteArray>& pdf : drawing_) pdf.wait();
@@ -31,7 +27,7 @@ class PdfReportDrawer final : public cli::ReportDrawer {
   void Draw(const classfile::ScoredSheet& sheet) override {
     auto draw = std::make_shared<std::packaged_task<QByteArray()>>([this, sheet] {
       return StudentReportPdf(QString::fromStdString(sheet.id), sheet.results, sheet.questions,
-                              paper_);
+                              toolkit_.paper);
     });
     drawing_.push_back(draw->get_future());
     // The pool's threads live on from page to page, and so do the fonts each has loaded.
@@ -39,9 +35,10 @@ class PdfReportDrawer final : public cli::ReportDrawer {
   }
 
   std::string TakeOldest() override {
-    const QByteArray pdf = drawing_.front().get();
+    // Out of the queue first, so that a page whose drawing failed leaves no spent future in it.
+    std::future<QByteArray> pdf = std::move(drawing_.front());
     drawing_.pop_front();
-    return pdf.toStdString();
+    return pdf.get().toStdString();
   }
 
   // Every core draws, and a few pages wait their turn to be written, so memory stays small.
@@ -50,9 +47,7 @@ class PdfReportDrawer final : public cli::ReportDrawer {
   }
 
  private:
-  // Goes last, once every page is drawn, and takes the fonts it loaded with it.
-  std::unique_ptr<QGuiApplication> toolkit_;
-  const QPageSize paper_;
+  const PageToolkit toolkit_;
   platform::ReportNames names_;
   std::deque<std::future<QByteArray>> drawing_;
 };
@@ -61,7 +56,5 @@ class PdfReportDrawer final : public cli::ReportDrawer {
 }  // namespace vantor
 
 vantor::cli::ReportDrawer* vantor_open_report_drawer(std::optional<vantor::cli::Paper> paper) {
-  auto toolkit = vantor::platform::StartOffscreenToolkit("vantor-score");
-  const QPageSize page_size = vantor::PageSizeOf(paper);
-  return new vantor::PdfReportDrawer(std::move(toolkit), page_size);
+  return new vantor::PdfReportDrawer(paper);
 }

@@ -2,8 +2,10 @@
 
 #include <QLocale>
 
+#include "platform/offscreen_toolkit.h"
 
 namespace vantor {
+namespace {
 
 QPageSize PageSizeOf(std::optional<cli::Paper> paper) {
   if (!paper) {
@@ -12,5 +14,10 @@ QPageSize PageSizeOf(std::optional<cli::Paper> paper) {
   }
   return QPageSize(*paper == cli::Paper::Letter ? QPageSize::Letter : QPageSize::A4);
 }
+
+}  // namespace
+
+PageToolkit::PageToolkit(std::optional<cli::Paper> paper)
+    : toolkit(platform::StartOffscreenToolkit("vantor-score")), paper(PageSizeOf(paper)) {}
 
 }  // namespace vantor

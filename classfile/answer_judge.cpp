@@ -5,7 +5,6 @@
 
 #include "classfile/blanks.h"
 #include "classfile/utf8.h"
-#include "core/answer_keys.h"
 #include "core/answer_letters.h"
 #include "core/question_areas.h"
 #include "core/word_list.h"
@@ -30,13 +29,12 @@ bool IsOmission(std::string_view answer) {
 
 AnswerJudge::AnswerJudge(LetterScheme letters) : letters_(letters) {
   for (TestId test : kAllTests) {
-    const std::string_view key = AnswerKey(test);
     auto& questions = questions_[static_cast<std::size_t>(test)];
     auto& areas = areas_[static_cast<std::size_t>(test)];
     for (int q = 1; q <= QuestionCount(test); ++q) {
       std::uint32_t takes = 0;
       for (const char letter : OfferedLetters(test, q)) takes |= Bit(letter);
-      questions.push_back({key[static_cast<std::size_t>(q - 1)], takes, LetterJudgements{}});
+      questions.push_back({takes, LetterJudgements{}});
 
       const auto counter = CorrectCounters::CounterOf(ClassifyQuestion(test, q));
       auto area = std::ranges::find(areas, counter, &Area::counter);
@@ -132,7 +130,7 @@ bool AnswerJudge::JudgeCells(TestId test, std::span<const std::string_view> fiel
       const std::string_view answer = cell.size() == 1 ? cell : TrimBlanks(cell);
       const Judged judged = CellJudged(infos[i], answer);
       if (!responses.empty()) responses[i] = ResponseOf(judged);
-      const auto bits = static_cast<std::uint64_t>(judged & 3);
+      const auto bits = static_cast<std::uint64_t>(VerdictOf(judged));
       low |= (bits & 1) << (i % 64);
       high |= (bits >> 1) << (i % 64);
     }
@@ -224,10 +222,8 @@ Verdict AnswerJudge::CharacterVerdict(TestId test, int question, std::string_vie
   if (IsOmission(answer)) return Verdict::Omitted;
   const char read = Read(test, question, answer);
   if (read == '\0') return Verdict::Invalid;
-  // Nothing can be judged against a key letter the form leaves open: any one answer counts, as
-  // a student ticking it in the window would count it.
-  if (KeyIsOpen(test, question)) return Verdict::Correct;
-  return read == At(test, question).key ? Verdict::Correct : Verdict::Wrong;
+  return CorrectLetters(test, question).find(read) != std::string_view::npos ? Verdict::Correct
+                                                                             : Verdict::Wrong;
 }
 
 }  // namespace vantor::classfile

@@ -70,7 +70,6 @@ class AnswerJudge {
   using LetterJudgements = std::array<Judged, 32>;
 
   struct Question {
-    char key;
     std::uint32_t takes;  // one bit per letter from A
     LetterJudgements letters;
   };

@@ -10,12 +10,10 @@
 #include "classfile/responses.h"
 #include "core/question_areas.h"
 #include "core/report_row.h"
+#include "core/scale_tables.h"
 #include "core/test_id.h"
 
 namespace vantor::classfile {
-
-// The highest scale score any results row has; subscores stop at 18.
-inline constexpr int kTopScale = 36;
 
 // How a question's discrimination reads, judged on its exact value, not on the rounded one.
 enum class QuestionFlag {
@@ -62,7 +60,7 @@ struct RowFigures {
 struct ClassSummary {
   std::string input;  // the class file's name, or "standard input"
   std::uint64_t sheets = 0;
-  std::array<std::uint64_t, kTopScale> composites{};  // how many sheets have each, from 1
+  std::array<std::uint64_t, kHighestScale> composites{};  // how many sheets have each, from 1
   std::array<RowFigures, kReportRows.size()> rows{};
   std::array<std::optional<double>, kAllTests.size()> reliability{};  // KR-20
   std::vector<QuestionFigures> questions;  // every question, test after test

@@ -34,20 +34,20 @@ bool CountsFor(const RowSource& source, std::optional<SubscoreArea> area) {
 }
 
 // The scale score at `place`, from 0, once a row's scores are put in order.
-int ScoreAtPlace(const std::array<std::uint64_t, kTopScale + 1>& counts, std::uint64_t place) {
-  for (int score = 0; score <= kTopScale; ++score) {
+int ScoreAtPlace(const ScaleCounts& counts, std::uint64_t place) {
+  for (int score = 0; score <= kHighestScale; ++score) {
     const std::uint64_t count = counts[static_cast<std::size_t>(score)];
     if (place < count) return score;
     place -= count;
   }
-  return kTopScale;
+  return kHighestScale;
 }
 
-void FillScores(const std::array<std::uint64_t, kTopScale + 1>& counts, std::uint64_t sheets,
+void FillScores(const ScaleCounts& counts, std::uint64_t sheets,
                 RowFigures& row) {
   if (sheets == 0) return;
   std::uint64_t sum = 0;
-  for (int score = 0; score <= kTopScale; ++score) {
+  for (int score = 0; score <= kHighestScale; ++score) {
     sum += static_cast<std::uint64_t>(score) * counts[static_cast<std::size_t>(score)];
   }
   row.mean_tenths = RoundedTenths(sum, sheets);
@@ -63,19 +63,15 @@ TalliedSheet::TalliedSheet(const ScoredSheet& sheet) : responses(sheet.responses
     raw[At(test)] = static_cast<std::uint8_t>(sheet.results[Index(RowOf(test))].raw.value_or(0));
   }
   for (ReportRow row : kReportRows) {
-    scales[Index(row)] =
-        static_cast<std::uint8_t>(std::clamp<int>(sheet.results[Index(row)].scale, 0, kTopScale));
+    const int scale = std::clamp<int>(sheet.results[Index(row)].scale, 0, kHighestScale);
+    scales[Index(row)] = static_cast<std::uint8_t>(scale);
   }
 }
 
 ClassTally::ClassTally() {
   for (TestId test : kAllTests) {
     for (int q = 1; q <= QuestionCount(test); ++q) {
-      // Any one letter counts where the key is open, as the judge counts it.
-      const std::string_view correct_letters =
-          KeyIsOpen(test, q) ? OfferedLetters(test, q)
-                             : AnswerKey(test).substr(static_cast<std::size_t>(q - 1), 1);
-      for (const char letter : correct_letters) {
+      for (const char letter : CorrectLetters(test, q)) {
         correct_[At(test)][static_cast<std::size_t>(q - 1)] |=
             static_cast<CorrectAnswers>(1u << SlotOf(letter));
       }

@@ -20,6 +20,9 @@ struct TalliedSheet {
   std::array<std::uint8_t, kReportRows.size()> scales;
 };
 
+// How many sheets have each scale score, from 0, in one results row.
+using ScaleCounts = std::array<std::uint64_t, kHighestScale + 1>;
+
 // Adds up a class sheet by sheet into counts and sums per question, per letter and per score,
 // from which every figure of the item analysis and the class summary follows. It keeps no
 // sheet, so its size is the same for ten sheets or ten million.
@@ -49,9 +52,6 @@ class ClassTally {
     std::uint64_t raw = 0;      // the sum of the raw scores T
     std::uint64_t squares = 0;  // and of their squares
   };
-  // How many sheets have each scale score, from 0, in one results row.
-  using ScaleCounts = std::array<std::uint64_t, kTopScale + 1>;
-
   // How many answered it correctly, and the sum of x * T, x 1 for them and 0 for the rest.
   struct Correct {
     std::uint64_t sheets = 0;

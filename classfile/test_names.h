@@ -55,11 +55,6 @@ inline constexpr std::string_view CodeOf(ReportRow row) { return kRowCodes[Index
 
 inline std::string_view CodeOf(TestId test) { return CodeOf(RowOf(test)); }
 
-inline constexpr std::string_view CodeOf(SubscoreArea area) {
-  for (const RowSource& source : kRowSources) {
-    if (source.area == area) return CodeOf(source.row);
-  }
-  return {};
-}
+inline constexpr std::string_view CodeOf(SubscoreArea area) { return CodeOf(RowOf(area)); }
 
 }  // namespace vantor::classfile

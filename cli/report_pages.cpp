@@ -17,14 +17,6 @@ ReportPages::ReportPages(NamedFile folder, std::optional<Paper> paper,
   for (const NamedFile& other : others_) places_.emplace_back(other.path);
 }
 
-ReportPages::~ReportPages() {
-  // Pages still being drawn finish before the folder takes the held ones away.
-  while (!drawing_.empty()) {
-    drawer_->TakeOldest();
-    drawing_.pop_front();
-  }
-}
-
 void ReportPages::RefuseToReplaceAnother(const std::string& file) const {
   const files::FilePlace place(named_.path + "/" + file);
   for (std::size_t i = 0; i < others_.size(); ++i) {

@@ -44,7 +44,6 @@ class ReportPages {
   // `folder.said` is how messages name the folder, and `others` are the run's other files,
   // which no report may replace. Throws when the module or the folder cannot be had.
   ReportPages(NamedFile folder, std::optional<Paper> paper, std::vector<NamedFile> others);
-  ~ReportPages();
   ReportPages(const ReportPages&) = delete;
   ReportPages& operator=(const ReportPages&) = delete;
 
@@ -63,6 +62,7 @@ class ReportPages {
 
   const NamedFile named_;
   files::ReportFolder folder_;
+  // Goes before the folder, and waits for the pages still being drawn as it goes.
   std::unique_ptr<ReportDrawer> drawer_;
   const std::vector<NamedFile> others_;
   std::vector<files::FilePlace> places_;  // of the others

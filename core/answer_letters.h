@@ -12,4 +12,8 @@ namespace vantor {
 // same place here.
 std::string_view OfferedLetters(TestId test, int question);
 
+// The letters that count as a correct answer to the question: its key letter, or any letter it
+// offers where the key is open, as a student ticking it in the window would count it.
+std::string_view CorrectLetters(TestId test, int question);
+
 }  // namespace vantor

@@ -33,6 +33,14 @@ inline constexpr RowSource kRowSources[] = {
 };
 static_assert(NamesRowsInOrder(kRowSources, &RowSource::row, /*with_composite=*/false));
 
+// The results row of a subscore area.
+constexpr ReportRow RowOf(SubscoreArea area) {
+  for (const RowSource& source : kRowSources) {
+    if (source.area == area) return source.row;
+  }
+  return ReportRow::Composite;  // never: every area has its row
+}
+
 inline std::int16_t RawOf(const CorrectCounters& counters, const RowSource& source) {
   return source.area ? counters.*CorrectCounters::CounterOf(source.area)
                      : counters.TotalOf(source.test);

@@ -4,6 +4,12 @@
 
 namespace vantor::files {
 
+FolderAndName SplitPath(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", path};
+  return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
 FilePlace::FilePlace(const std::string& path) {
   if (path == "-") {
     shared_ = true;
@@ -13,10 +19,9 @@ FilePlace::FilePlace(const std::string& path) {
     shared_ = !S_ISREG(status.st_mode);
     file_ = Identity(status.st_dev, status.st_ino);
   }
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  name_ = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (struct stat status{}; stat(folder.c_str(), &status) == 0) {
+  FolderAndName place = SplitPath(path);
+  name_ = std::move(place.name);
+  if (struct stat status{}; stat(place.folder.c_str(), &status) == 0) {
     folder_ = Identity(status.st_dev, status.st_ino);
   }
 }

@@ -20,7 +20,6 @@ class InputFile {
 
   // The size of a plain file, or 0 where it is not known (a pipe, a terminal).
   [[nodiscard]] std::uint64_t size() const { return size_; }
-  [[nodiscard]] const std::string& path() const { return path_; }
 
  private:
   std::string path_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/file_place.h"
 #include "files/write_all.h"
 
 namespace vantor::files {
@@ -34,10 +35,9 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
     return;
   }
   // Beside the file, so that the rename stays on one file system.
-  const std::size_t slash = path_.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : path_.substr(0, slash + 1);
-  name_ = slash == std::string::npos ? path_ : path_.substr(slash + 1);
-  folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  FolderAndName place = SplitPath(path_);
+  name_ = std::move(place.name);
+  folder_ = open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_ < 0) throw FileError(path_, "cannot write", errno);
   try {
     RemoveStaleTemporaries(folder_);

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
-#include <span>
 #include <vector>
 
 #include "classfile/figure_text.h"
@@ -117,6 +116,10 @@ QString Tenths(const std::optional<std::int64_t>& tenths) {
   return tenths ? Text(classfile::TenthsText(*tenths)) : kNotAvailable;
 }
 
+QString Halves(const std::optional<int>& halves) {
+  return halves ? Text(classfile::HalvesText(*halves)) : kNotAvailable;
+}
+
 QString Whole(const std::optional<int>& value) {
   return value ? QString::number(*value) : kNotAvailable;
 }
@@ -124,11 +127,7 @@ QString Whole(const std::optional<int>& value) {
 QString Count(std::uint64_t count) { return QString::number(count); }
 
 QString AreaCaption(std::optional<SubscoreArea> area) {
-  if (!area) return {};
-  for (const RowSource& source : kRowSources) {
-    if (source.area == area) return results_layout::kRows[Index(source.row)].caption;
-  }
-  return {};
+  return area ? results_layout::kRows[Index(RowOf(*area))].caption : QString();
 }
 
 QString AreaCode(std::optional<SubscoreArea> area) {
@@ -180,24 +179,16 @@ class Table {
   double right_ = 0;
 };
 
-// A box filled with `fill` inside a black border, as the results table draws its bars.
-void DrawBorderedBox(QPainter& painter, const QRectF& box, const QColor& fill) {
-  painter.fillRect(box, fill);
-  painter.setPen(QPen(Qt::black, kBorder));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(box.adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2));
-}
-
 // The white track of 100% with the bar of `tenths` in it, centred in a table's cell.
 void DrawPercentBar(QPainter& painter, const QRectF& cell,
                     const std::optional<std::int64_t>& tenths, const QColor& colour) {
   const QRectF track(cell.left() + kPad, cell.center().y() - 3.5 * kPoint,
                      cell.width() - 2 * kPad, 7 * kPoint);
-  DrawBorderedBox(painter, track, Qt::white);
+  results_layout::DrawBorderedBox(painter, track, kBorder, Qt::white);
   if (!tenths || *tenths == 0) return;
-  DrawBorderedBox(painter, QRectF(track.topLeft(), QSizeF(track.width() * *tenths / 1000.0,
-                                                          track.height())),
-                  colour);
+  results_layout::DrawBorderedBox(
+      painter, QRectF(track.topLeft(), QSizeF(track.width() * *tenths / 1000.0, track.height())),
+      kBorder, colour);
 }
 
 // Text in lines no wider than `width`; the height drawn.
@@ -266,7 +257,7 @@ double DrawHistogram(QPainter& painter, const ClassSummary& summary, double top,
     if (count == 0) continue;
     const QRectF bar(left + slot * 0.15, plot_bottom - height_of(count), slot * 0.7,
                      height_of(count));
-    DrawBorderedBox(painter, bar, Blue());
+    results_layout::DrawBorderedBox(painter, bar, kBorder, Blue());
     painter.drawText(QRectF(left - slot, bar.top() - kRow, slot * 3, kRow),
                      Qt::AlignHCenter | Qt::AlignBottom, Count(count));
   }
@@ -292,7 +283,6 @@ double DrawRowTable(QPainter& painter, const ClassSummary& summary, double top) 
     painter.setFont(Font(kTablePoints, !area));
     const QRectF caption = table.Cell(kCaption, y).adjusted(kPad + (area ? kIndent : 0), 0, 0, 0);
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, layout_row.caption);
-    const std::optional<int> median = row.median_halves;
     QString kr20;
     for (TestId test : kAllTests) {
       if (RowOf(test) != layout_row.row) continue;
@@ -301,7 +291,7 @@ double DrawRowTable(QPainter& painter, const ClassSummary& summary, double top) 
     }
     table.DrawRow(painter, y,
                   {"", Tenths(row.mean_tenths),
-                   median ? Text(classfile::HalvesText(*median)) : kNotAvailable,
+                   Halves(row.median_halves),
                    Whole(row.lowest), Whole(row.highest),
                    composite ? "" : Tenths(row.percent_tenths), "", kr20,
                    RowNote(row)});
@@ -380,9 +370,7 @@ void PaintGlance(QPainter& painter, const ClassSummary& summary, const QSizeF& p
   painter.drawText(
       QRectF(0, y, width, kRow), Qt::AlignLeft | Qt::AlignVCenter,
       QString("Mean Composite %1      Median %2      Lowest %3      Highest %4")
-          .arg(Tenths(composite.mean_tenths),
-               composite.median_halves ? Text(classfile::HalvesText(*composite.median_halves))
-                                       : QString(kNotAvailable),
+          .arg(Tenths(composite.mean_tenths), Halves(composite.median_halves),
                Whole(composite.lowest), Whole(composite.highest)));
   y += kRow + kGap;
 

@@ -1,5 +1,7 @@
 #include "ui/results_layout.h"
 
+#include <QPainter>
+
 #include "core/next_score.h"
 #include "platform/fonts.h"
 
@@ -38,6 +40,13 @@ QString PercentText(const RowResult& result) { return QString::number(result.per
 
 platform::TwipsRect BarRect(const RowSpec& row, double percent) {
   return {kBarLeft, row.top, percent / 100.0 * kBarWidth, row.bar_height};
+}
+
+void DrawBorderedBox(QPainter& painter, const QRectF& box, double border, const QColor& fill) {
+  painter.fillRect(box, fill);
+  painter.setPen(QPen(Qt::black, border));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(box.adjusted(border / 2, border / 2, -border / 2, -border / 2));
 }
 
 }  // namespace vantor::results_layout

@@ -2,12 +2,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRectF>
 #include <QString>
 
 #include "core/evaluation.h"
 #include "core/report_row.h"
 #include "core/test_id.h"
 #include "platform/twips.h"
+
+class QPainter;
 
 // The results table as designed, in twips: what the window builds its controls from and what
 // the printed page is painted from, so that the two cannot drift apart.
@@ -90,5 +93,9 @@ QString PercentText(const RowResult& result);
 
 // A row's bar of `percent` of the full track, which is itself the bar of 100%.
 platform::TwipsRect BarRect(const RowSpec& row, double percent);
+
+// A bar as the results table draws it: `box` filled with `fill` inside a black border `border`
+// wide, in the painter's units.
+void DrawBorderedBox(QPainter& painter, const QRectF& box, double border, const QColor& fill);
 
 }  // namespace vantor::results_layout

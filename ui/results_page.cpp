@@ -48,17 +48,6 @@ void DrawText(QPainter& painter, const DeviceTwips& twips, const QFont& font, do
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
 }
 
-// A box filled with `fill` inside a black border one design pixel wide.
-void DrawBorderedBox(QPainter& painter, const DeviceTwips& twips, const platform::TwipsRect& box,
-                     const QColor& fill) {
-  const QRectF area = twips(box);
-  painter.fillRect(area, fill);
-  const double pen = twips(kPixel, 0).x() - twips(0, 0).x();
-  painter.setPen(QPen(Qt::black, pen));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(area.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
-}
-
 }  // namespace
 
 void PaintResultsTable(QPainter& painter, const Evaluation& results, QPointF origin_twips) {
@@ -78,9 +67,12 @@ void PaintResultsTable(QPainter& painter, const Evaluation& results, QPointF ori
     DrawText(painter, twips, font, kPercentLeft, row.top, PercentText(result));
   }
   // The white tracks first, so that every bar lies above its own.
-  for (const RowSpec& row : kRows) DrawBorderedBox(painter, twips, BarRect(row, 100), Qt::white);
+  const double pixel = twips(kPixel, 0).x() - twips(0, 0).x();
   for (const RowSpec& row : kRows) {
-    DrawBorderedBox(painter, twips, BarRect(row, results[Index(row.row)].percent),
+    DrawBorderedBox(painter, twips(BarRect(row, 100)), pixel, Qt::white);
+  }
+  for (const RowSpec& row : kRows) {
+    DrawBorderedBox(painter, twips(BarRect(row, results[Index(row.row)].percent)), pixel,
                     ColourOf(row.bar));
   }
   painter.restore();
