@@ -132,8 +132,7 @@ int Score(const Options& options) {
         output.Write(text);
         text.clear();
       }
-      // After a fault no report will be kept, so none is drawn.
-      if (reports && diagnostics.empty()) reports->Add(sheet, sheets.sheets());
+      if (reports) reports->Add(sheet, sheets.sheets());
       if (analysis) analysis->Add(sheet);
     }
     writer->End(text);
