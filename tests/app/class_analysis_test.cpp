@@ -374,7 +374,7 @@ TEST_F(ClassAnalysisTest, AFaultOrAnOutputThatCannotBeWrittenWritesNoneOfThem) {
     for (const char* old : {"scores.csv", "items.csv", "summary.pdf"}) {
       EXPECT_EQ(ReadFile(folder_ / old), "old\n") << c.proves << ": " << old;
     }
-    EXPECT_EQ(testing::FileNames(folder_, {"stdin", "stdout", "stderr"}),
+    EXPECT_EQ(testing::FileNames(folder_, testing::kRunFiles),
               (std::vector<std::string>{"class.csv", "items.csv", "scores.csv", "summary.pdf"}))
         << c.proves;
   }
