@@ -16,6 +16,7 @@ namespace vantor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ClassOf;
 using testing::PdfText;
 using testing::ReadFile;
 using testing::RunScore;
@@ -136,7 +137,6 @@ TEST_F(ClassAnalysisTest, SummaryHoldsTheClassAtAGlanceAndEveryQuestion) {
   Items(testing::HandWorkedClass(), {"--summary", "summary.pdf", "--paper", "a4"});
   const std::vector<std::string> lines = PdfLines(folder_ / "summary.pdf");
   ASSERT_FALSE(lines.empty()) << "no text in the summary";
-  const std::string text = PdfText(folder_ / "summary.pdf");
 
   EXPECT_TRUE(HasLineStarting(lines, "Class file: class.csv"));
   EXPECT_TRUE(HasLineStarting(lines, "Sheets scored: 6"));
@@ -193,16 +193,7 @@ TEST_F(ClassAnalysisTest, SummaryHoldsTheClassAtAGlanceAndEveryQuestion) {
 
 // The four strongest of eight sheets chose H on E2, whose key is G.
 TEST_F(ClassAnalysisTest, AMiskeyedQuestionIsMarkedToCheckOnThePage) {
-  std::string text = "id,english,math,reading,science\n";
-  const testing::Answers blank = testing::AllBlank();
-  for (int right = 10; right <= 80; right += 10) {
-    std::string english(AnswerKey(TestId::English).substr(0, std::min(right, 75)));
-    english.resize(75, '-');
-    english[1] = right > 40 ? 'H' : 'G';
-    text += "S" + std::to_string(right) + "," + english + "," + blank[1] + "," + blank[2] + "," +
-            blank[3] + "\n";
-  }
-  const std::vector<Row> rows = Items(text, {"--summary", "summary.pdf"});
+  const std::vector<Row> rows = Items(testing::MiskeyedClass(), {"--summary", "summary.pdf"});
   ASSERT_EQ(rows.size(), 215u);
   ASSERT_FALSE(rows[1][7].empty());
   EXPECT_EQ(rows[1][7].front(), '-') << "E2's discrimination " << rows[1][7];
@@ -216,16 +207,6 @@ TEST_F(ClassAnalysisTest, AMiskeyedQuestionIsMarkedToCheckOnThePage) {
   EXPECT_TRUE(HasLineStarting(lines, e45)) << e45;
 }
 
-std::string ClassOf(const std::vector<testing::Answers>& sheets) {
-  std::string text = "id,english,math,reading,science\n";
-  for (const testing::Answers& answers : sheets) {
-    text += "s";
-    for (const std::string& letters : answers) text += "," + letters;
-    text += "\n";
-  }
-  return text;
-}
-
 TEST_F(ClassAnalysisTest, FiguresThatCannotBeWorkedOutAreLeftEmptyOrNa) {
   struct Case {
     const char* proves;
@@ -236,7 +217,7 @@ TEST_F(ClassAnalysisTest, FiguresThatCannotBeWorkedOutAreLeftEmptyOrNa) {
   };
   const testing::Answers some = testing::SomeRight(3, 7);
   const Case kCases[] = {
-      {"no sheets", "id,english,math,reading,science\n", "0", false,
+      {"no sheets", ClassOf({}), "0", false,
        {"Sheets scored: 0", "The file holds no answer sheets, so there is nothing to sum up:",
         "Mean Composite n/a Median n/a Lowest n/a Highest n/a",
         "English n/a n/a n/a n/a n/a n/a", "Composite n/a n/a n/a n/a",
@@ -291,15 +272,9 @@ TEST_F(ClassAnalysisTest, ATestEveryoneLeftBlankHasNoDiscriminationOrReliability
 TEST_F(ClassAnalysisTest, ALargeClassHasEverySheetCountedOnce) {
   constexpr int kSheets = 2345;
   const testing::Answers right = testing::SomeRight(1000, 1000);
-  std::string text = "id,english,math,reading,science\n";
-  for (int i = 0; i < kSheets; ++i) {
-    text += "s" + std::to_string(i);
-    for (const std::string& letters : i % 5 == 0 ? testing::AllBlank() : right) {
-      text += ',' + letters;
-    }
-    text += '\n';
-  }
-  const std::vector<Row> rows = Items(text, {"--summary", "summary.pdf"});
+  std::vector<testing::Answers> sheets;
+  for (int i = 0; i < kSheets; ++i) sheets.push_back(i % 5 == 0 ? testing::AllBlank() : right);
+  const std::vector<Row> rows = Items(ClassOf(sheets), {"--summary", "summary.pdf"});
   ASSERT_EQ(rows.size(), 215u);
   for (const Row& row : rows) {
     ASSERT_EQ(row.size(), 20u);
@@ -374,7 +349,7 @@ TEST_F(ClassAnalysisTest, AFaultOrAnOutputThatCannotBeWrittenWritesNoneOfThem) {
     for (const char* old : {"scores.csv", "items.csv", "summary.pdf"}) {
       EXPECT_EQ(ReadFile(folder_ / old), "old\n") << c.proves << ": " << old;
     }
-    EXPECT_EQ(testing::FileNames(folder_, {"stdin", "stdout", "stderr"}),
+    EXPECT_EQ(testing::FileNames(folder_, testing::kRunFiles),
               (std::vector<std::string>{"class.csv", "items.csv", "scores.csv", "summary.pdf"}))
         << c.proves;
   }

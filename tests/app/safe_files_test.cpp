@@ -17,11 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::FileNames;
+using testing::kRunFiles;
 using testing::ReadFile;
 using testing::RunScore;
 using testing::WriteFile;
-
-const std::set<std::string> kRunFiles = {"stdin", "stdout", "stderr"};
 
 class SafeFilesTest : public ::testing::Test {
  protected:

@@ -22,7 +22,7 @@ class VantorScoreTest : public ::testing::Test {
  protected:
   // The names in the folder, but for the files RunScore uses itself.
   std::vector<std::string> Files() const {
-    return testing::FileNames(folder_, {"stdin", "stdout", "stderr"});
+    return testing::FileNames(folder_, testing::kRunFiles);
   }
 
   testing::TemporaryFolder scratch_;

@@ -134,19 +134,10 @@ TEST(ClassTally, WorksOutTheHandWorkedClass) {
   EXPECT_EQ(hardest, expected);
 }
 
-// Eight sheets of rising ability on English, each right on its first `right` questions and
-// blank on the rest; on E2 (key G) the four strongest chose H and the four weakest the key.
+// The class of MiskeyedClass(): on E2 (key G) the four strongest chose H and the four weakest
+// the key.
 TEST(ClassTally, AMiskeyedQuestionHasANegativeDiscriminationAndIsMarkedToCheck) {
-  std::string text = "id,english,math,reading,science\n";
-  for (int right = 10; right <= 80; right += 10) {
-    std::string english = std::string(AnswerKey(TestId::English).substr(0, std::min(right, 75)));
-    english.resize(75, '-');
-    english[1] = right > 40 ? 'H' : 'G';
-    const testing::Answers blank = testing::AllBlank();
-    text += "S" + std::to_string(right) + "," + english + "," + blank[1] + "," + blank[2] + "," +
-            blank[3] + "\n";
-  }
-  const ClassSummary summary = Summarise(text);
+  const ClassSummary summary = Summarise(testing::MiskeyedClass());
   const QuestionFigures& e2 = Question(summary, TestId::English, 2);
   ASSERT_TRUE(e2.discrimination.has_value());
   EXPECT_LT(*e2.discrimination, 0);
@@ -179,16 +170,14 @@ TEST(ClassTally, JudgesWeakAndCheckOnTheExactValue) {
       {"below 0 is to check", {0, 0, 1, 1}, {1, 1, 0, 0}, "-1.000", QuestionFlag::Check},
   };
   const std::string_view keys = AnswerKey(TestId::English);
-  const testing::Answers blank = testing::AllBlank();
   for (const Case& c : kCases) {
-    std::string text = "id,english,math,reading,science\n";
-    for (std::size_t sheet = 0; sheet < c.x.size(); ++sheet) {
-      std::string english(75, '-');
+    std::vector<testing::Answers> sheets(c.x.size(), testing::AllBlank());
+    for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+      std::string& english = sheets[sheet][static_cast<std::size_t>(TestId::English)];
       english[0] = c.x[sheet] == 1 ? keys[0] : 'A';
       for (int q = 0; q < c.y[sheet]; ++q) english[1 + q] = keys[1 + q];
-      text += "s," + english + "," + blank[1] + "," + blank[2] + "," + blank[3] + "\n";
     }
-    const ClassSummary summary = Summarise(text);
+    const ClassSummary summary = Summarise(testing::ClassOf(sheets));
     const QuestionFigures& e1 = Question(summary, TestId::English, 1);
     ASSERT_TRUE(e1.discrimination.has_value()) << c.proves;
     EXPECT_EQ(DecimalText(*e1.discrimination, 3), c.shown) << c.proves;

@@ -14,7 +14,8 @@ namespace vantor::testing {
 using Answers = std::array<std::string, kAllTests.size()>;
 
 inline constexpr char kPrefixes[] = {'E', 'M', 'R', 'S'};
-inline constexpr const char* kTestColumns[] = {"english", "math", "reading", "science"};
+// The header of the one-column-per-test form.
+inline constexpr char kTestsHeader[] = "id,english,math,reading,science\n";
 
 // Every question right but the ones `wrong_every` and `blank_every` pick, which get another
 // letter the question takes, or none.
@@ -65,11 +66,22 @@ inline std::string QuestionCells(const Answers& answers) {
 
 // A class in the one-column-per-test form, one row per id, every answer right but a few.
 inline std::string ClassFile(const std::vector<std::string>& ids) {
-  std::string text = "id,english,math,reading,science\n";
+  std::string text = kTestsHeader;
   const Answers answers = SomeRight(7, 11);
   for (const std::string& id : ids) {
     text += '"' + id + '"';
     for (const std::string& letters : answers) text += ',' + letters;
+    text += '\n';
+  }
+  return text;
+}
+
+// A class in the one-column-per-test form, one row per sheet, named s0, s1 and on.
+inline std::string ClassOf(const std::vector<Answers>& sheets) {
+  std::string text = kTestsHeader;
+  for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+    text += 's' + std::to_string(sheet);
+    for (const std::string& letters : sheets[sheet]) text += ',' + letters;
     text += '\n';
   }
   return text;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/answer_keys.h"
 #include "core/test_id.h"
+#include "tests/support/class_files.h"
 
 namespace vantor::testing {
 
@@ -25,14 +27,7 @@ inline std::string HandWorkedClass() {
       {"D", "G", "D", "F"}, {"D", "G", "D", "F"}, {"D", "G", "D", "F"},
       {"D", "G", "D", "H"}, {"D", "F", "A", ""},  {"AB", "F", "A", "H"},
   };
-  constexpr char kPrefixes[] = {'E', 'M', 'R', 'S'};
-  std::string text = "id";
-  for (TestId test : kAllTests) {
-    for (int q = 1; q <= QuestionCount(test); ++q) {
-      text += ',' + std::string(1, kPrefixes[static_cast<std::size_t>(test)]) + std::to_string(q);
-    }
-  }
-  text += "\n";
+  std::string text = QuestionHeader("id") + "\n";
   for (std::size_t sheet = 0; sheet < first_four.size(); ++sheet) {
     text += "S" + std::to_string(sheet + 1);
     for (TestId test : kAllTests) {
@@ -47,6 +42,22 @@ inline std::string HandWorkedClass() {
     text += "\n";
   }
   return text;
+}
+
+// Eight sheets of rising ability on English, right on its first 10, 20 ... 70 questions and
+// then on all 75, blank on the rest and on the other tests; on E2 (key G) the four strongest
+// chose H and the four weakest the key.
+inline std::string MiskeyedClass() {
+  const std::string_view key = AnswerKey(TestId::English);
+  std::vector<Answers> sheets;
+  for (std::size_t right = 10; right <= 80; right += 10) {
+    Answers answers = AllBlank();
+    std::string& english = answers[static_cast<std::size_t>(TestId::English)];
+    english.replace(0, std::min(right, key.size()), key.substr(0, right));
+    english[1] = right > 40 ? 'H' : 'G';
+    sheets.push_back(answers);
+  }
+  return ClassOf(sheets);
 }
 
 }  // namespace vantor::testing

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <chrono>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <string>
@@ -27,6 +28,47 @@ struct Run {
   std::string err;
 };
 
+namespace detail {
+
+// The redirections a program starts with, set up in order in the new process.
+class FileActions {
+ public:
+  FileActions() { posix_spawn_file_actions_init(&actions_); }
+  ~FileActions() { posix_spawn_file_actions_destroy(&actions_); }
+  FileActions(const FileActions&) = delete;
+  FileActions& operator=(const FileActions&) = delete;
+
+  posix_spawn_file_actions_t* get() { return &actions_; }
+
+ private:
+  posix_spawn_file_actions_t actions_;
+};
+
+// Flags that open a stream's file afresh for the program to write.
+inline constexpr int kReplace = O_WRONLY | O_CREAT | O_TRUNC;
+
+// Starts `program` in `folder` once `actions` have set up its streams: relative paths in `args`
+// are the folder's, as in a tutor's shell. Only the new process changes folder; the test's own
+// stays where it is.
+inline pid_t Spawn(const std::filesystem::path& folder, const std::string& program,
+                   const std::vector<std::string>& args, FileActions& actions) {
+  // Last, so that the streams' paths are read as the test gives them.
+  posix_spawn_file_actions_addchdir_np(actions.get(), folder.c_str());
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, program.c_str(), actions.get(), nullptr, argv.data(), environ) != 0) {
+    throw std::runtime_error("cannot start " + program);
+  }
+  return pid;
+}
+
+}  // namespace detail
+
+// The files RunIn keeps a program's standard streams in, which it leaves in the folder.
+inline const std::set<std::string> kRunFiles = {"stdin", "stdout", "stderr"};
+
 // Runs `program` in `folder` with `input` on standard input, as a shell would, and collects
 // what it writes.
 inline Run RunIn(const std::filesystem::path& folder, const std::string& program,
@@ -36,22 +78,11 @@ inline Run RunIn(const std::filesystem::path& folder, const std::string& program
   const auto err = folder / "stderr";
   WriteFile(in, input);
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  // Relative paths in `args` are the folder's, as in a tutor's shell.
-  const auto here = std::filesystem::current_path();
-  std::filesystem::current_path(folder);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  std::filesystem::current_path(here);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) throw std::runtime_error("cannot start " + program);
+  detail::FileActions actions;
+  posix_spawn_file_actions_addopen(actions.get(), 0, in.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(actions.get(), 1, out.c_str(), detail::kReplace, 0644);
+  posix_spawn_file_actions_addopen(actions.get(), 2, err.c_str(), detail::kReplace, 0644);
+  const pid_t pid = detail::Spawn(folder, program, args, actions);
 
   int status = 0;
   waitpid(pid, &status, 0);
@@ -67,24 +98,20 @@ class RunningProgram {
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0) throw std::runtime_error("cannot make a pipe");
     input_ = pipe_ends[1];
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe_ends[0], 0);
-    posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const auto err = (folder / "stderr").string();
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    const auto here = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    const int spawned = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
-    std::filesystem::current_path(here);
-    posix_spawn_file_actions_destroy(&actions);
+    const auto err = folder / "stderr";
+    detail::FileActions actions;
+    posix_spawn_file_actions_adddup2(actions.get(), pipe_ends[0], 0);
+    posix_spawn_file_actions_addclose(actions.get(), pipe_ends[1]);
+    posix_spawn_file_actions_addopen(actions.get(), 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(actions.get(), 2, err.c_str(), detail::kReplace, 0644);
+    try {
+      pid_ = detail::Spawn(folder, program, args, actions);
+    } catch (...) {
+      close(pipe_ends[0]);
+      close(input_);
+      throw;
+    }
     close(pipe_ends[0]);
-    if (spawned != 0) throw std::runtime_error("cannot start " + program);
   }
   ~RunningProgram() {
     if (input_ >= 0) close(input_);
