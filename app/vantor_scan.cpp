@@ -18,13 +18,13 @@
 #include <thread>
 #include <vector>
 
+#include "classfile/blanks.h"
 #include "classfile/csv_reader.h"
 #include "classfile/diagnostics.h"
 #include "classfile/sheet_columns.h"
 #include "cli/named_file.h"
 #include "cli/program.h"
 #include "cli/progress.h"
-#include "files/file_error.h"
 #include "files/input_file.h"
 #include "files/output_file.h"
 #include "files/report_folder.h"
@@ -164,10 +164,8 @@ std::optional<std::vector<std::string>> RosterIds(const std::string& path) {
       std::map<std::string, long> lines;
       while (csv.Next()) {
         if (csv.fields().size() == 1 && csv.fields().front().empty()) continue;  // a blank line
-        std::string id;
-        if (*id_field < csv.fields().size()) id = csv.fields()[*id_field];
-        id.erase(0, id.find_first_not_of(" \t"));
-        id.erase(id.find_last_not_of(" \t") + 1);
+        const std::string id(classfile::TrimBlanks(
+            *id_field < csv.fields().size() ? csv.fields()[*id_field] : std::string_view()));
         if (id.empty()) {
           diagnostics.Add({csv.line(), column, "the id is empty"});
         } else if (id.size() > sheet::kMaxIdBytes) {
