@@ -18,13 +18,13 @@
 #include <thread>
 #include <vector>
 
+#include "classfile/blanks.h"
 #include "classfile/csv_reader.h"
 #include "classfile/diagnostics.h"
 #include "classfile/sheet_columns.h"
 #include "cli/named_file.h"
 #include "cli/program.h"
 #include "cli/progress.h"
-#include "files/file_error.h"
 #include "files/input_file.h"
 #include "files/output_file.h"
 #include "files/report_folder.h"
@@ -164,10 +164,8 @@ std::optional<std::vector<std::string>> RosterIds(const std::string& path) {
       std::map<std::string, long> lines;
       while (csv.Next()) {
         if (csv.fields().size() == 1 && csv.fields().front().empty()) continue;  // a blank line
-        std::string id;
-        if (*id_field < csv.fields().size()) id = csv.fields()[*id_field];
-        id.erase(0, id.find_first_not_of(" \t"));
-        id.erase(id.find_last_not_of(" \t") + 1);
+        const std::string id(classfile::TrimBlanks(
+            *id_field < csv.fields().size() ? csv.fields()[*id_field] : std::string_view()));
         if (id.empty()) {
           diagnostics.Add({csv.line(), column, "the id is empty"});
         } else if (id.size() > sheet::kMaxIdBytes) {
@@ -249,38 +247,31 @@ int Print(const Options& options) {
 
 // --- Reading ---
 
-struct PageOutcome {
-  std::string error;
-  scan::PageRead read;
-};
-
-// Reads every page of `source` on every core. A PDF's pages are drawn one at a time.
-std::vector<PageOutcome> ReadPages(const scan::ScanSource& source, Progress& progress,
-                                   std::uint64_t& pages_done, std::uint64_t pages_known) {
+// Reads every page of `source` on every core. A PDF's pages are drawn one at a time. Pages keep
+// their upright pictures only when `keep_pictures`: they are drawn for the review folder alone.
+std::vector<scan::PageRead> ReadPages(const scan::ScanSource& source, bool keep_pictures,
+                                      Progress& progress, std::uint64_t& pages_done,
+                                      std::uint64_t pages_known) {
   const int pages = source.pages();
-  std::vector<PageOutcome> outcomes(static_cast<std::size_t>(pages));
+  std::vector<scan::PageRead> reads(static_cast<std::size_t>(pages));
   std::atomic<int> next = 0;
   std::atomic<std::uint64_t> done = 0;
   std::mutex drawing;
   auto work = [&](bool shows_progress) {
     for (int page; (page = next++) < pages;) {
-      PageOutcome& outcome = outcomes[static_cast<std::size_t>(page)];
+      scan::PageRead& read = reads[static_cast<std::size_t>(page)];
       try {
         cv::Mat picture;
         {
           const std::lock_guard lock(drawing);
           picture = source.Page(page);
         }
-        outcome.read = scan::ReadPage(picture);
-        outcome.error = outcome.read.error;
-        // Only a page to review keeps its picture.
-        if (std::ranges::none_of(outcome.read.questions, &scan::QuestionMarks::doubtful)) {
-          outcome.read.upright.release();
-        }
+        read = scan::ReadPage(picture);
+        if (!keep_pictures) read.upright.release();
       } catch (const scan::ScanSourceError& error) {
-        outcome.error = error.what();
+        read.error = error.what();
       } catch (const cv::Exception& error) {
-        outcome.error = "the picture could not be read (" + std::string(error.what()) + ")";
+        read.error = "the picture could not be read (" + std::string(error.what()) + ")";
       }
       ++done;
       if (shows_progress) progress.UpdatePages(pages_done + done, pages_known);
@@ -294,7 +285,7 @@ std::vector<PageOutcome> ReadPages(const scan::ScanSource& source, Progress& pro
   work(true);
   for (auto& worker : workers) worker.join();
   pages_done += done;
-  return outcomes;
+  return reads;
 }
 
 int Read(const Options& options, std::span<const std::string> scans) {
@@ -321,14 +312,14 @@ int Read(const Options& options, std::span<const std::string> scans) {
       continue;
     }
     pages_known += static_cast<std::uint64_t>(source->pages());
-    std::vector<PageOutcome> outcomes = ReadPages(*source, progress, pages_done, pages_known);
-    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    std::vector<scan::PageRead> reads =
+        ReadPages(*source, options.review.has_value(), progress, pages_done, pages_known);
+    for (std::size_t i = 0; i < reads.size(); ++i) {
       const scan::PageSource where{file, static_cast<int>(i) + 1};
       const std::string shown_as = scan::Describe(where, source->pages());
-      if (!outcomes[i].error.empty()) {
-        fault(shown_as + ": " + outcomes[i].error);
-      } else if (const auto refused =
-                     collector.Add(where, shown_as, std::move(outcomes[i].read))) {
+      if (!reads[i].error.empty()) {
+        fault(shown_as + ": " + reads[i].error);
+      } else if (const auto refused = collector.Add(where, shown_as, std::move(reads[i]))) {
         fault(shown_as + ": " + *refused);
       }
     }

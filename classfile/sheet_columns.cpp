@@ -21,15 +21,15 @@ std::string Lowercase(std::string_view text) {
 }
 
 // "E7", "E30 to E32" and so on, for the questions given in ascending order.
-std::string QuestionRanges(char prefix, const std::vector<int>& questions) {
+std::string QuestionRanges(TestId test, const std::vector<int>& questions) {
   std::vector<std::string> ranges;
   for (std::size_t i = 0; i < questions.size();) {
     std::size_t last = i;
     while (last + 1 < questions.size() && questions[last + 1] == questions[last] + 1) ++last;
     // Two questions in a row read better as two than as a range.
     if (last == i + 1) last = i;
-    std::string range = prefix + std::to_string(questions[i]);
-    if (last > i) range += std::string(" to ") + prefix + std::to_string(questions[last]);
+    std::string range = QuestionLabel(test, questions[i]);
+    if (last > i) range += " to " + QuestionLabel(test, questions[last]);
     ranges.push_back(std::move(range));
     i = last + 1;
   }
@@ -37,8 +37,8 @@ std::string QuestionRanges(char prefix, const std::vector<int>& questions) {
 }
 
 std::string AllQuestions(const TestNames& names) {
-  return names.prefix + std::string("1 to ") + names.prefix +
-         std::to_string(QuestionCount(names.test));
+  return QuestionLabel(names.test, 1) + " to " +
+         QuestionLabel(names.test, QuestionCount(names.test));
 }
 
 // "E1 to E75, M1 to M60, R1 to R40 and S1 to S40, or one column each english, math, reading
@@ -113,14 +113,14 @@ void CheckTest(const TestNames& names, const Found& found, const SheetColumns& c
   }
   if (!found.test_fields.empty() && !present.empty()) {
     add(columns.names[found.test_fields[0]],
-        title + " is given twice: here and in " + QuestionRanges(names.prefix, present) +
+        title + " is given twice: here and in " + QuestionRanges(names.test, present) +
             "; keep one of them");
   } else if (found.test_fields.empty() && present.empty()) {
     add("", "there are no " + title + " answers: they need columns " + AllQuestions(names) +
                 ", or one column " + code);
   } else if (!present.empty() && !missing.empty()) {
     add("", title + " needs columns " + AllQuestions(names) + "; " +
-                QuestionRanges(names.prefix, missing) + (missing.size() == 1 ? " is" : " are") +
+                QuestionRanges(names.test, missing) + (missing.size() == 1 ? " is" : " are") +
                 " missing");
   }
   if (found.test_fields.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/next_score.h"
@@ -33,6 +34,11 @@ static_assert([] {
 
 inline constexpr const TestNames& NamesOf(TestId test) {
   return kTestNames[static_cast<std::size_t>(test)];
+}
+
+// A question as its column names it: "E12" for English question 12.
+inline std::string QuestionLabel(TestId test, int question) {
+  return NamesOf(test).prefix + std::to_string(question);
 }
 
 struct RowCode {

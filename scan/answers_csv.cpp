@@ -16,16 +16,14 @@ std::string Field(const std::string& text) {
   return quoted + "\"";
 }
 
-std::string ColumnOf(TestId test, int question) {
-  return std::string(1, classfile::NamesOf(test).prefix) + std::to_string(question);
-}
-
 }  // namespace
 
 std::string AnswersHeader() {
   std::string header = "id";
   for (const TestId test : kAllTests) {
-    for (int q = 1; q <= QuestionCount(test); ++q) header += "," + ColumnOf(test, q);
+    for (int q = 1; q <= QuestionCount(test); ++q) {
+      header += "," + classfile::QuestionLabel(test, q);
+    }
   }
   return header + ",doubtful\r\n";
 }
@@ -46,7 +44,8 @@ std::string AnswersRow(const ScannedSheet& sheet) {
     for (const QuestionMarks* question : questions) {
       if (question != nullptr && question->doubtful) {
         row += ",?";
-        doubtful += (doubtful.empty() ? "" : " ") + ColumnOf(question->test, question->question);
+        doubtful += (doubtful.empty() ? "" : " ") +
+                    classfile::QuestionLabel(question->test, question->question);
       } else {
         row += "," + (question != nullptr ? question->letters : std::string());
       }

@@ -66,10 +66,12 @@ std::vector<QuestionMarks> DecideMarks(const sheet::PageLayout& page,
   const std::vector<Question> questions = Questions(page);
 
   // The filled level: what the darkest bubble of the questions that stand out reaches.
+  std::vector<double> most_of;  // each question's darkest bubble
   std::vector<double> darkest;
   for (const Question& q : questions) {
     const double most = *std::max_element(above.begin() + static_cast<std::ptrdiff_t>(q.first),
                                           above.begin() + static_cast<std::ptrdiff_t>(q.first + q.count));
+    most_of.push_back(most);
     if (most > kSpreadsAboveEmpty * spread) darkest.push_back(most);
   }
   const double filled = Median(darkest);
@@ -77,11 +79,11 @@ std::vector<QuestionMarks> DecideMarks(const sheet::PageLayout& page,
   const double clearly_filled = std::max(kFilledShare * filled, 2 * not_empty);
 
   std::vector<QuestionMarks> marks;
-  for (const Question& q : questions) {
+  for (std::size_t n = 0; n < questions.size(); ++n) {
+    const Question& q = questions[n];
+    const double most = most_of[n];
     const sheet::Bubble& first = page.bubbles[q.first];
     QuestionMarks read{first.test, first.question, {}, false, {}};
-    double most = 0;
-    for (std::size_t i = q.first; i < q.first + q.count; ++i) most = std::max(most, above[i]);
     for (std::size_t i = q.first; i < q.first + q.count; ++i) {
       const double value = above[i];
       if (value <= not_empty) continue;

@@ -18,7 +18,7 @@ struct PageRead {
   std::string error;  // empty when the page was read; otherwise what is wrong with it
   sheet::SheetCode code;
   std::vector<QuestionMarks> questions;
-  cv::Mat upright;  // empty when nothing is doubtful
+  cv::Mat upright;  // empty when nothing is doubtful; a caller with no use for it may release it
 };
 
 // Reads one picture of one page, in grey, at any angle.

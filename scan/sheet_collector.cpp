@@ -1,7 +1,5 @@
 #include "scan/sheet_collector.h"
 
-#include <algorithm>
-
 #include "scan/review_picture.h"
 
 namespace vantor::scan {
@@ -39,7 +37,7 @@ std::optional<std::string> SheetCollector::Add(const PageSource& source,
            " again, read first from " + seen->second + "; this one is left out";
   }
   sheet.shown_as[page.code.page] = shown_as;
-  if (std::ranges::any_of(page.questions, &QuestionMarks::doubtful)) {
+  if (!page.upright.empty()) {
     sheet.reviews.push_back({page.code.page, ReviewPicture(page)});
   }
   sheet.pages[page.code.page] = std::move(page.questions);

@@ -28,14 +28,15 @@ struct ReviewPage {
 struct ScannedSheet {
   std::string id;  // from the code; for an unnamed copy, the file and page it was first seen on
   std::vector<QuestionMarks> questions;  // every question of the form, as the layout orders them
-  std::vector<ReviewPage> reviews;       // pages with doubtful questions
+  std::vector<ReviewPage> reviews;       // pages with doubtful questions, when kept for review
 };
 
 // Gathers the pages read, in any order, into whole sheets.
 class SheetCollector {
  public:
-  // Takes a page that was read, from `source` (shown as `shown_as`). When the same page of the
-  // same sheet came before, the page is refused: the message says so.
+  // Takes a page that was read, from `source` (shown as `shown_as`); a page that still holds its
+  // upright picture is drawn for review. When the same page of the same sheet came before, the
+  // page is refused: the message says so.
   std::optional<std::string> Add(const PageSource& source, const std::string& shown_as,
                                  PageRead page);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "classfile/test_names.h"
 #include "core/answer_letters.h"
 
 namespace vantor::sheet {
@@ -20,18 +21,17 @@ constexpr PaperSize kPapers[] = {
     {Paper::Letter, "letter", 612, 792},
 };
 
-// Each test is a block of questions under its heading, numbered down one column, then the next.
+// Each test is a block of questions under its heading (the test's title), numbered down one
+// column, then the next.
 struct TestBlock {
   TestId test;
-  std::string_view name;  // in the JSON
-  std::string_view heading;
   int page;
 };
 constexpr TestBlock kBlocks[] = {
-    {TestId::English, "english", "English", 1},
-    {TestId::Math, "math", "Mathematics", 1},
-    {TestId::Reading, "reading", "Reading", 2},
-    {TestId::Science, "science", "Science", 2},
+    {TestId::English, 1},
+    {TestId::Math, 1},
+    {TestId::Reading, 2},
+    {TestId::Science, 2},
 };
 constexpr int kPages = 2;
 
@@ -86,7 +86,8 @@ SheetLayout Build(Paper paper) {
     std::string tests;
     for (const TestBlock& block : kBlocks) {
       if (block.page != page) continue;
-      tests += (tests.empty() ? "" : " and ") + std::string(block.heading);
+      tests += (tests.empty() ? "" : " and ") +
+               std::string(classfile::NamesOf(block.test).title);
     }
     out.title = {"Answer sheet, page " + std::to_string(page) + " of " + std::to_string(kPages) +
                      ": " + tests,
@@ -97,7 +98,8 @@ SheetLayout Build(Paper paper) {
     double top = kFirstBlockTop;
     for (const TestBlock& block : kBlocks) {
       if (block.page != page) continue;
-      out.headings.push_back({std::string(block.heading), blocks_left, top + kHeadingHeight - 6});
+      out.headings.push_back(
+          {std::string(classfile::NamesOf(block.test).title), blocks_left, top + kHeadingHeight - 6});
       top += kHeadingHeight;
       const int count = QuestionCount(block.test);
       const int rows = (count + kColumns - 1) / kColumns;
@@ -116,13 +118,6 @@ SheetLayout Build(Paper paper) {
     }
   }
   return layout;
-}
-
-std::string_view TestName(TestId test) {
-  for (const TestBlock& block : kBlocks) {
-    if (block.test == test) return block.name;
-  }
-  return "";
 }
 
 // FNV-1a: short, and stable from one build to the next.
@@ -164,7 +159,7 @@ std::string LayoutJson(const SheetLayout& layout) {
     for (std::size_t b = 0; b < page.bubbles.size(); ++b) {
       const Bubble& bubble = page.bubbles[b];
       json += (b == 0 ? "\n    " : ",\n    ") + std::string(R"({"test": ")") +
-              std::string(TestName(bubble.test)) + R"(", "question": )" +
+              std::string(classfile::CodeOf(bubble.test)) + R"(", "question": )" +
               std::to_string(bubble.question) + R"(, "letter": ")" + bubble.letter +
               R"(", "x": )" + Number(bubble.x) + R"(, "y": )" + Number(bubble.y) +
               R"(, "r": )" + Number(bubble.r) + "}";

@@ -88,11 +88,8 @@ TEST(PageReaderTest, ReadsCleanScansExactly) {
   for (const ScanCase& c : kScans) {
     SheetGenerator generator(17);
     const sheet::SheetCode code = CodeFor(c.paper, c.page);
-    HandStyle style;
-    style.ink_darkest = c.ink_darkest;
-    style.ink_lightest = c.ink_lightest;
     std::vector<Truth> truth;
-    const auto marks = generator.ChooseMarks(PageOf(code), style, truth);
+    const auto marks = generator.ChooseMarks(PageOf(code), HandStyle{}, truth);
     const cv::Mat filled = generator.Fill(Blank(code, c.dpi), PageOf(code), c.dpi, marks,
                                           (c.ink_darkest + c.ink_lightest) / 2);
     const cv::Mat scan = generator.Scan(filled, c.upside_down);

@@ -15,11 +15,6 @@ namespace {
 // What is left of a stroke that was rubbed out.
 constexpr double kErasedShare = 0.22;
 
-cv::Mat Rotation(double degrees, cv::Point2f about) {
-  cv::Mat turn = cv::getRotationMatrix2D(about, degrees, 1);
-  return turn;
-}
-
 std::size_t QuestionStart(const sheet::PageLayout& page, std::size_t bubble) {
   while (bubble > 0 && page.bubbles[bubble - 1].question == page.bubbles[bubble].question &&
          page.bubbles[bubble - 1].test == page.bubbles[bubble].test) {
@@ -172,7 +167,8 @@ cv::Mat SheetGenerator::Fill(const cv::Mat& blank, const sheet::PageLayout& page
 cv::Mat SheetGenerator::Scan(const cv::Mat& page, bool upside_down) {
   const double degrees = Uniform(-2, 2) + (upside_down ? 180 : 0);
   const cv::Size size(page.cols + page.cols / 20, page.rows + page.rows / 20);
-  cv::Mat turn = Rotation(degrees, cv::Point2f(page.cols / 2.0f, page.rows / 2.0f));
+  cv::Mat turn =
+      cv::getRotationMatrix2D(cv::Point2f(page.cols / 2.0f, page.rows / 2.0f), degrees, 1);
   turn.at<double>(0, 2) += (size.width - page.cols) / 2.0 + Uniform(-10, 10);
   turn.at<double>(1, 2) += (size.height - page.rows) / 2.0 + Uniform(-10, 10);
   cv::Mat scanned;

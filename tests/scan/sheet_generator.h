@@ -24,17 +24,13 @@ struct Truth {
   bool may_doubt = false;
 };
 
-// How a student fills a sheet. Ink is the grey level of a full stroke: 30 for a pen, 150 for a
-// light pencil.
+// How a student fills a sheet: the shares of questions left blank, marked twice and so on.
 struct HandStyle {
-  double ink_darkest = 30;
-  double ink_lightest = 150;
   double blank_share = 0.05;
   double multiple_share = 0.01;
   double partial_share = 0.0;
   double check_share = 0.0;
   double erasure_share = 0.02;  // a rubbed-out letter beside the one kept
-  double off_centre = 0.3;       // of the radius, at most
 };
 
 // The page as printed, drawn from the sheet's PDF at `dpi`, in grey.
@@ -49,7 +45,8 @@ class SheetGenerator {
   std::vector<HandMark> ChooseMarks(const sheet::PageLayout& page, const HandStyle& style,
                                     std::vector<Truth>& truth);
 
-  // `blank` (drawn at `dpi`) with `marks` drawn in one hand's ink.
+  // `blank` (drawn at `dpi`) with `marks` drawn in one hand's ink, the grey level of a full
+  // stroke: 30 for a pen, 150 for a light pencil.
   cv::Mat Fill(const cv::Mat& blank, const sheet::PageLayout& page, int dpi,
                const std::vector<HandMark>& marks, double ink);
 

@@ -195,6 +195,9 @@ TEST(VantorScanRosterTest, RefusesARosterWithoutIdsAndPrintsNothing) {
       {"score\r\n12\r\n", "class.csv:1: the header names no id column"},
       {"id,class\r\nA1,7b\r\n,7b\r\n", "class.csv:3: id: the id is empty"},
       {"id\r\nA1\r\nA1\r\n", "class.csv:3: id: 'A1' is on line 2 too"},
+      // Blanks around an id are not part of it, as a spreadsheet user does not see them.
+      {"id\r\nA1\r\n \tA1\t \r\n", "class.csv:3: id: 'A1' is on line 2 too"},
+      {"name,id\r\nAnn,A1\r\nBob\r\n", "class.csv:3: id: the id is empty"},
       {"id\r\n" + std::string(81, 'x') + "\r\n", "class.csv:2: id: the id is longer than"},
   };
   for (const Case& c : kCases) {
