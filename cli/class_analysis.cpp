@@ -81,13 +81,22 @@ void ClassAnalysis::Add(const classfile::ScoredSheet& sheet) {
   batch_.reserve(kBatchSheets);
 }
 
-void ClassAnalysis::Write() {
+void ClassAnalysis::Close() {
   StartDrawing(true);
   handoff_.Put(std::move(batch_));
   handoff_.Close();
+}
+
+void ClassAnalysis::Write() {
   const classfile::ClassSummary& figures = figures_ready_.get();
-  if (items_) items_->Write(classfile::ItemAnalysisCsv(figures));
-  if (summary_) summary_->Write(pdf_ready_.get());
+  if (items_) {
+    items_->Write(classfile::ItemAnalysisCsv(figures));
+    items_->Finish();
+  }
+  if (summary_) {
+    summary_->Write(pdf_ready_.get());
+    summary_->Finish();
+  }
 }
 
 void ClassAnalysis::Commit() {
