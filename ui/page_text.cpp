@@ -9,16 +9,22 @@
 
 namespace vantor {
 
-const PageText::Laid& PageText::LaidOut(const QPainter& painter, const QString& text,
-                                        qreal width) {
-  Key key{painter.font(), text, width};
-  if (const auto found = laid_.constFind(key); found != laid_.cend()) return *found;
+namespace {
 
-  QTextLayout layout(text, painter.font(), painter.device());
+// What numbers in tables are written with. Tables set them on their advances, without kerning.
+const QString kFigureCharacters = QStringLiteral("0123456789.-");
+
+bool IsFigure(const QString& text) {
+  return std::ranges::all_of(text, [](QChar c) { return kFigureCharacters.contains(c); });
+}
+
+// Lays out the layout's text in lines no wider than `width`, or in one line when `width` is 0,
+// placed as QPainter::drawText places them: each on a whole dot, a leading apart. The size the
+// lines take.
+QSizeF LayOut(QTextLayout& layout, const QPainter& painter, qreal width) {
   QTextOption option;
   option.setWrapMode(width > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
   layout.setTextOption(option);
-  // Lines as QPainter::drawText sets them: each on a whole dot, a leading apart.
   const qreal leading = QFontMetricsF(painter.font(), painter.device()).leading();
   qreal height = -leading;
   qreal widest = 0;
@@ -31,7 +37,55 @@ const PageText::Laid& PageText::LaidOut(const QPainter& painter, const QString& 
     widest = std::max(widest, line.naturalTextWidth());
   }
   layout.endLayout();
-  return *laid_.insert(std::move(key), {QSizeF(widest, height), layout.glyphRuns()});
+  return {widest, height};
+}
+
+}  // namespace
+
+const PageText::Figures& PageText::FiguresOf(const QPainter& painter) {
+  if (const auto found = figures_.constFind(painter.font()); found != figures_.cend()) {
+    return *found;
+  }
+  Figures figures;
+  QTextLayout layout(kFigureCharacters, painter.font(), painter.device());
+  figures.height = LayOut(layout, painter, 0).height();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  // One font with a glyph for every character, or the figures take the long way.
+  if (runs.size() == 1 && runs.front().glyphIndexes().size() == kFigureCharacters.size()) {
+    figures.font = runs.front().rawFont();
+    figures.glyphs = runs.front().glyphIndexes();
+    figures.advances = figures.font.advancesForGlyphIndexes(figures.glyphs);
+    figures.baseline = runs.front().positions().front().y();
+  }
+  return *figures_.insert(painter.font(), figures);
+}
+
+const PageText::Laid& PageText::LaidOut(const QPainter& painter, const QString& text,
+                                        qreal width) {
+  Key key{painter.font(), text, width};
+  if (const auto found = laid_.constFind(key); found != laid_.cend()) return *found;
+
+  if (const Figures* figures = width == 0 && IsFigure(text) ? &FiguresOf(painter) : nullptr;
+      figures && !figures->glyphs.isEmpty()) {
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    QPointF at(0, figures->baseline);
+    for (const QChar c : text) {
+      const qsizetype i = kFigureCharacters.indexOf(c);
+      glyphs.push_back(figures->glyphs[i]);
+      positions.push_back(at);
+      at.rx() += figures->advances[i].x();
+    }
+    QGlyphRun run;
+    run.setRawFont(figures->font);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    return *laid_.insert(std::move(key), {QSizeF(at.x(), figures->height), {run}});
+  }
+
+  QTextLayout layout(text, painter.font(), painter.device());
+  const QSizeF size = LayOut(layout, painter, width);
+  return *laid_.insert(std::move(key), {size, layout.glyphRuns()});
 }
 
 PageText::Run& PageText::RunOf(const QRawFont& font) {

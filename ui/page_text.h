@@ -15,15 +15,15 @@ class QPainter;
 
 namespace vantor {
 
-// The text of pages that hold thousands of short strings, most of them seen before: figures in
-// tables. Each string is laid out once per font, and a page's text is drawn as one run of glyphs
-// per font, which a PDF takes far faster than a text item per string. The text lies over every
-// shape of its page.
+// The text of pages that hold thousands of short strings, most of them figures in tables. Each
+// string is laid out once per font, a figure from its characters' advances alone, and a page's
+// text is drawn as one run of glyphs per font, which a PDF takes far faster than a text item per
+// string. The text lies over every shape of its page.
 class PageText {
  public:
   // Text in `box` in the painter's font, laid out and aligned as QPainter::drawText lays it out
-  // with `flags`: an alignment, and Qt::TextWordWrap for lines no wider than the box. The size
-  // the text takes.
+  // with `flags`: an alignment, and Qt::TextWordWrap for lines no wider than the box. It is
+  // never clipped to the box. The size the text takes.
   QSizeF Add(const QPainter& painter, const QRectF& box, int flags, const QString& text);
 
   // Draws the text added since the last call.
@@ -52,10 +52,22 @@ class PageText {
     }
   };
 
+  // How a font sets figures: each figure character's glyph and advance, and the baseline and
+  // height of a line of them. Empty when the font lacks one of the characters.
+  struct Figures {
+    QRawFont font;
+    QList<quint32> glyphs;
+    QList<QPointF> advances;
+    qreal baseline = 0;
+    qreal height = 0;
+  };
+
   const Laid& LaidOut(const QPainter& painter, const QString& text, qreal width);
+  const Figures& FiguresOf(const QPainter& painter);
   Run& RunOf(const QRawFont& font);
 
   QHash<Key, Laid> laid_;
+  QHash<QFont, Figures> figures_;
   std::vector<Run> runs_;
 };
 
