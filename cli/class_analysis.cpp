@@ -8,8 +8,9 @@
 namespace vantor::cli {
 namespace {
 
-// Sheets go to be tallied this many at a time, with at most a few batches waiting.
-constexpr std::size_t kBatchSheets = 256;
+// Sheets go to be tallied this many at a time, with at most a few batches waiting: some 300 KB
+// each, and few enough that waking the tallying thread for each costs next to nothing.
+constexpr std::size_t kBatchSheets = 1024;
 constexpr std::size_t kBatchesWaiting = 4;
 
 std::unique_ptr<files::OutputFile> OpenIf(const std::optional<std::string>& path) {
