@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "classfile/figure_text.h"
@@ -173,7 +174,7 @@ class Table {
 
   void DrawText(Canvas& canvas, std::size_t column, double top, const QString& text) const {
     const QRectF cell = Cell(column, top).adjusted(kPad, 0, -kPad, 0);
-    canvas.Write(cell, columns_[column].align | Qt::AlignVCenter | Qt::TextDontClip, text);
+    canvas.Write(cell, columns_[column].align | Qt::AlignVCenter, text);
   }
 
   void DrawRow(Canvas& canvas, double top, const QStringList& texts) const {
@@ -459,19 +460,20 @@ void PaintQuestions(Canvas& canvas, const ClassSummary& summary, TestId test, in
       texts << Count(*question.letters[classfile::kResponseLetters.find(letter)]);
     }
     texts << Count(question.blank) << Count(question.multiple);
-    // The key's count is set apart: in bold, inside a box.
-    const std::size_t at = offered.find(question.key);
-    const bool boxed = question.key != '\0' && at != std::string_view::npos;
-    const std::size_t column = kLetters + at;
+    // The key's count is set apart, in bold inside a box, so the row leaves it out.
+    const std::size_t key_at = offered.find(question.key);
+    const std::size_t key_column = kLetters + key_at;
     QString key_count;
-    if (boxed) std::swap(key_count, texts[static_cast<qsizetype>(column)]);
+    if (key_at != std::string_view::npos) {
+      key_count = std::exchange(texts[static_cast<qsizetype>(key_column)], QString());
+    }
     table.DrawRow(canvas, y, texts);
     DrawPercentBar(canvas.painter, table.Cell(kBar, y), question.percent_tenths, Blue());
     canvas.painter.setFont(bold);
     table.DrawText(canvas, kFlag, y, flag);
-    if (boxed) {
-      table.DrawText(canvas, column, y, key_count);
-      const QRectF cell = table.Cell(column, y).adjusted(kPad, kBorder, -kBorder, -kBorder);
+    if (key_at != std::string_view::npos) {
+      table.DrawText(canvas, key_column, y, key_count);
+      const QRectF cell = table.Cell(key_column, y).adjusted(kPad, kBorder, -kBorder, -kBorder);
       canvas.painter.setPen(QPen(Qt::black, kBorder));
       canvas.painter.setBrush(Qt::NoBrush);
       canvas.painter.drawRect(cell);
