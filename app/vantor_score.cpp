@@ -144,6 +144,9 @@ int Score(const Options& options) {
     return kBadInput;
   }
   output.Write(text);
+  if (analysis) analysis->Close();
+  // On the disk while the analysis is finished on its threads.
+  output.Finish();
   if (analysis) analysis->Write();
   // The reports first: the scores appear only once everything else is in place.
   if (reports) reports->Publish();

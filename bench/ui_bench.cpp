@@ -7,12 +7,16 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <memory>
+#include <random>
 
+#include "classfile/class_tally.h"
+#include "core/answer_letters.h"
 #include "core/evaluation.h"
 #include "core/missed_questions.h"
 #include "core/score_sheet.h"
 #include "platform/application.h"
 #include "platform/printing.h"
+#include "ui/class_summary_page.h"
 #include "ui/results_window.h"
 #include "ui/section_config.h"
 #include "ui/section_window.h"
@@ -110,6 +114,50 @@ void BM_StudentReportPdf(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_StudentReportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A class of 2,000 sheets whose stronger students answer more correctly, so that the summary's
+// figures have the digits a real class gives them.
+classfile::ClassSummary SampleClassSummary() {
+  std::mt19937 random(24);
+  std::uniform_real_distribution<double> uniform(0, 1);
+  classfile::ClassTally tally;
+  for (int s = 0; s < 2000; ++s) {
+    const double ability = uniform(random);
+    classfile::ScoredSheet sheet;
+    for (TestId test : kAllTests) {
+      int raw = 0;
+      for (int q = 1; q <= QuestionCount(test); ++q) {
+        const std::string_view offered = OfferedLetters(test, q);
+        const std::string_view correct = CorrectLetters(test, q);
+        const double draw = uniform(random);
+        const char letter =
+            draw < 0.25 + 0.7 * ability ? correct.front() : offered[random() % offered.size()];
+        raw += correct.find(letter) != std::string_view::npos;
+        sheet.responses[static_cast<std::size_t>(test)][static_cast<std::size_t>(q - 1)] =
+            draw > 0.98 ? classfile::Response::Blank
+                        : classfile::LetterResponse(classfile::kResponseLetters.find(letter));
+      }
+      RowResult& row = sheet.results[Index(RowOf(test))];
+      row.raw = static_cast<std::int16_t>(raw);
+      row.scale = static_cast<std::int16_t>(1 + 35 * raw / QuestionCount(test));
+    }
+    sheet.results[Index(ReportRow::Composite)].scale =
+        static_cast<std::int16_t>(1 + static_cast<int>(35 * ability));
+    tally.Add(classfile::TalliedSheet(sheet));
+  }
+  return tally.Summary("class.csv");
+}
+
+// The class summary's seven pages as PDF, as the command-line scorer draws them after the last
+// sheet: with the fonts already loaded, as its drawing thread loads them while the sheets are
+// scored.
+void BM_ClassSummaryPdf(benchmark::State& state) {
+  static const classfile::ClassSummary summary = SampleClassSummary();
+  const QPageSize paper(QPageSize::A4);
+  PrepareClassSummaryFonts(paper);
+  for (auto _ : state) benchmark::DoNotOptimize(ClassSummaryPdf(summary, paper));
+}
+BENCHMARK(BM_ClassSummaryPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace vantor

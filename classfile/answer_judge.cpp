@@ -121,6 +121,7 @@ bool AnswerJudge::JudgeCells(TestId test, std::span<const std::string_view> fiel
   // verdict goes into the sets without a branch.
   const auto& infos = questions_[static_cast<std::size_t>(test)];
   Verdicts verdicts;
+  std::array<Judged, kMostQuestions> judged_all{};
   std::uint64_t faults = 0;
   for (std::size_t word = 0; word * 64 < infos.size(); ++word) {
     std::uint64_t low = 0;
@@ -129,7 +130,7 @@ bool AnswerJudge::JudgeCells(TestId test, std::span<const std::string_view> fiel
       const std::string_view cell = fields[question_fields[i]];
       const std::string_view answer = cell.size() == 1 ? cell : TrimBlanks(cell);
       const Judged judged = CellJudged(infos[i], answer);
-      if (!responses.empty()) responses[i] = ResponseOf(judged);
+      judged_all[i] = judged;
       const auto bits = static_cast<std::uint64_t>(VerdictOf(judged));
       low |= (bits & 1) << (i % 64);
       high |= (bits >> 1) << (i % 64);
@@ -137,6 +138,10 @@ bool AnswerJudge::JudgeCells(TestId test, std::span<const std::string_view> fiel
     verdicts.low[word] = low;
     verdicts.high[word] = high;
     faults |= low & high;
+  }
+  // The answers in a pass of their own, which the compiler does many at a time.
+  if (!responses.empty()) {
+    for (std::size_t i = 0; i < infos.size(); ++i) responses[i] = ResponseOf(judged_all[i]);
   }
   // Only a fault takes the long way, letter by letter, to say what is wrong.
   for (std::size_t i = 0; faults != 0 && i < infos.size(); ++i) {

@@ -8,8 +8,9 @@
 namespace vantor::cli {
 namespace {
 
-// Sheets go to be tallied this many at a time, with at most a few batches waiting.
-constexpr std::size_t kBatchSheets = 256;
+// Sheets go to be tallied this many at a time, with at most a few batches waiting: some 300 KB
+// each, and few enough that waking the tallying thread for each costs next to nothing.
+constexpr std::size_t kBatchSheets = 1024;
 constexpr std::size_t kBatchesWaiting = 4;
 
 std::unique_ptr<files::OutputFile> OpenIf(const std::optional<std::string>& path) {
@@ -81,13 +82,22 @@ void ClassAnalysis::Add(const classfile::ScoredSheet& sheet) {
   batch_.reserve(kBatchSheets);
 }
 
-void ClassAnalysis::Write() {
+void ClassAnalysis::Close() {
   StartDrawing(true);
   handoff_.Put(std::move(batch_));
   handoff_.Close();
+}
+
+void ClassAnalysis::Write() {
   const classfile::ClassSummary& figures = figures_ready_.get();
-  if (items_) items_->Write(classfile::ItemAnalysisCsv(figures));
-  if (summary_) summary_->Write(pdf_ready_.get());
+  if (items_) {
+    items_->Write(classfile::ItemAnalysisCsv(figures));
+    items_->Finish();
+  }
+  if (summary_) {
+    summary_->Write(pdf_ready_.get());
+    summary_->Finish();
+  }
 }
 
 void ClassAnalysis::Commit() {

@@ -38,8 +38,10 @@ class ClassAnalysis {
 
   // Throws when the summary's module cannot be had.
   void Add(const classfile::ScoredSheet& sheet);
-  // Waits for the figures and writes them under the temporary names. Throws when a file cannot
-  // be drawn or written.
+  // No more sheets: the last are tallied, and the figures drawn, on their threads meanwhile.
+  void Close();
+  // Waits for the figures and puts them on the disk under the temporary names. Throws when a
+  // file cannot be drawn or written.
   void Write();
   // Gives each file its name.
   void Commit();

@@ -83,17 +83,23 @@ void OutputFile::CopySpool() {
   }
 }
 
-void OutputFile::Commit() {
-  if (temporary_.name.empty()) {
-    CopySpool();
-    return;
-  }
+void OutputFile::Finish() {
+  // A spool is copied out only by Commit, and a file finished already has nothing to add.
+  if (temporary_.name.empty() || temporary_.descriptor < 0) return;
   // The data must be on the disk before the name points at it, or a crash could leave an
   // empty file where the old one was.
   if (fdatasync(temporary_.descriptor) != 0 ||
       close(std::exchange(temporary_.descriptor, -1)) != 0) {
     throw FileError(path_, "cannot write", errno);
   }
+}
+
+void OutputFile::Commit() {
+  if (temporary_.name.empty()) {
+    CopySpool();
+    return;
+  }
+  Finish();
   if (!PublishTemporary(temporary_, name_)) throw FileError(path_, "cannot write", errno);
   temporary_.name.clear();
 }

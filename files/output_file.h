@@ -20,8 +20,13 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // Both throw FileError.
+  // All throw FileError.
   void Write(std::string_view data);
+  // Puts what was written on the disk, so that Commit has only to give it its name; a run
+  // calls it once the data is whole, while other work is still going on. Nothing may be
+  // written after it.
+  void Finish();
+  // Finishes the file if that is not done, then puts it in its place.
   void Commit();
 
  private:

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "classfile/figure_text.h"
@@ -15,6 +16,7 @@
 #include "platform/fonts.h"
 #include "platform/printing.h"
 #include "platform/twips.h"
+#include "ui/page_text.h"
 #include "ui/results_layout.h"
 
 namespace vantor {
@@ -136,6 +138,24 @@ QString AreaCode(std::optional<SubscoreArea> area) {
 
 QColor Blue() { return results_layout::ColourOf(results_layout::BarColour::Blue); }
 
+// A page being drawn: its shapes go to the painter at once, its text to `text`, to be drawn over
+// them once the page is done.
+struct Canvas {
+  QPainter& painter;
+  PageText& text;
+
+  // Text in the painter's font, as QPainter::drawText draws it with `flags`; the size it takes.
+  QSizeF Write(const QRectF& box, int flags, const QString& string) {
+    return text.Add(painter, box, flags, string);
+  }
+
+  // Draws the page's text over its shapes, in black.
+  void Finish() {
+    painter.setPen(Qt::black);
+    text.Draw(painter);
+  }
+};
+
 // A table's columns from the left edge, with where each starts.
 class Table {
  public:
@@ -152,24 +172,24 @@ class Table {
     return {lefts_[column], top, columns_[column].width, kRow};
   }
 
-  void DrawText(QPainter& painter, std::size_t column, double top, const QString& text) const {
+  void DrawText(Canvas& canvas, std::size_t column, double top, const QString& text) const {
     const QRectF cell = Cell(column, top).adjusted(kPad, 0, -kPad, 0);
-    painter.drawText(cell, columns_[column].align | Qt::AlignVCenter | Qt::TextDontClip, text);
+    canvas.Write(cell, columns_[column].align | Qt::AlignVCenter, text);
   }
 
-  void DrawRow(QPainter& painter, double top, const QStringList& texts) const {
+  void DrawRow(Canvas& canvas, double top, const QStringList& texts) const {
     const auto cells = std::min(columns_.size(), static_cast<std::size_t>(texts.size()));
     for (std::size_t i = 0; i < cells; ++i) {
-      DrawText(painter, i, top, texts[static_cast<qsizetype>(i)]);
+      DrawText(canvas, i, top, texts[static_cast<qsizetype>(i)]);
     }
   }
 
   // The headers in bold, a line under them. The height drawn.
-  double DrawHeader(QPainter& painter, double top) const {
-    painter.setFont(Font(kTablePoints, true));
-    for (std::size_t i = 0; i < columns_.size(); ++i) DrawText(painter, i, top, columns_[i].header);
-    painter.fillRect(QRectF(lefts_.front(), top + kRow, right_ - lefts_.front(), kBorder),
-                     Qt::black);
+  double DrawHeader(Canvas& canvas, double top) const {
+    canvas.painter.setFont(Font(kTablePoints, true));
+    for (std::size_t i = 0; i < columns_.size(); ++i) DrawText(canvas, i, top, columns_[i].header);
+    canvas.painter.fillRect(QRectF(lefts_.front(), top + kRow, right_ - lefts_.front(), kBorder),
+                            Qt::black);
     return kRow + kBorder;
   }
 
@@ -192,20 +212,17 @@ void DrawPercentBar(QPainter& painter, const QRectF& cell,
 }
 
 // Text in lines no wider than `width`; the height drawn.
-double DrawParagraph(QPainter& painter, const QFont& font, double top, double width,
+double DrawParagraph(Canvas& canvas, const QFont& font, double top, double width,
                      const QString& text) {
-  painter.setFont(font);
-  const QRectF box(0, top, width, 1e6);
-  const QRectF used = painter.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, text);
-  painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, text);
-  return used.height();
+  canvas.painter.setFont(font);
+  return canvas.Write(QRectF(0, top, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft, text).height();
 }
 
-void DrawFooter(QPainter& painter, const QSizeF& page, int number, int pages) {
-  painter.setFont(Font(kTablePoints));
-  painter.drawText(QRectF(0, page.height() - kRow, page.width(), kRow),
-                   Qt::AlignRight | Qt::AlignBottom,
-                   QString("Page %1 of %2").arg(number).arg(pages));
+void DrawFooter(Canvas& canvas, const QSizeF& page, int number, int pages) {
+  canvas.painter.setFont(Font(kTablePoints));
+  canvas.Write(QRectF(0, page.height() - kRow, page.width(), kRow),
+               Qt::AlignRight | Qt::AlignBottom,
+               QString("Page %1 of %2").arg(number).arg(pages));
 }
 
 // A count axis that ends on a round number: 1, 2 or 5 times a power of ten per step, five
@@ -227,7 +244,7 @@ CountAxis AxisFor(std::uint64_t most) {
 
 // One bar per Composite from 1 to 36, its count over it, with a labelled count axis. The
 // height drawn.
-double DrawHistogram(QPainter& painter, const ClassSummary& summary, double top, double width) {
+double DrawHistogram(Canvas& canvas, const ClassSummary& summary, double top, double width) {
   constexpr double kGutter = 800;
   constexpr double kPlotHeight = 2200;
   const std::uint64_t most = *std::ranges::max_element(summary.composites);
@@ -239,64 +256,64 @@ double DrawHistogram(QPainter& painter, const ClassSummary& summary, double top,
     return kPlotHeight * static_cast<double>(count) / static_cast<double>(axis.top);
   };
 
-  painter.setFont(Font(kTablePoints, true));
-  painter.drawText(QRectF(0, top, kGutter * 3, kRow), Qt::AlignLeft | Qt::AlignTop, "Sheets");
-  painter.setFont(Font(kAxisPoints));
+  canvas.painter.setFont(Font(kTablePoints, true));
+  canvas.Write(QRectF(0, top, kGutter * 3, kRow), Qt::AlignLeft | Qt::AlignTop, "Sheets");
+  canvas.painter.setFont(Font(kAxisPoints));
   for (std::uint64_t count = 0; count <= axis.top; count += axis.step) {
     const double y = plot_bottom - height_of(count);
-    painter.fillRect(QRectF(kGutter - 4 * kPoint, y - kBorder / 2, 4 * kPoint, kBorder),
-                     Qt::black);
-    painter.drawText(QRectF(0, y - kRow / 2, kGutter - 6 * kPoint, kRow),
-                     Qt::AlignRight | Qt::AlignVCenter, Count(count));
+    canvas.painter.fillRect(QRectF(kGutter - 4 * kPoint, y - kBorder / 2, 4 * kPoint, kBorder),
+                            Qt::black);
+    canvas.Write(QRectF(0, y - kRow / 2, kGutter - 6 * kPoint, kRow),
+                 Qt::AlignRight | Qt::AlignVCenter, Count(count));
   }
   for (std::size_t i = 0; i < summary.composites.size(); ++i) {
     const std::uint64_t count = summary.composites[i];
     const double left = kGutter + slot * static_cast<double>(i);
     const QRectF label(left, plot_bottom + kBorder, slot, kRow);
-    painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop, QString::number(i + 1));
+    canvas.Write(label, Qt::AlignHCenter | Qt::AlignTop, QString::number(i + 1));
     if (count == 0) continue;
     const QRectF bar(left + slot * 0.15, plot_bottom - height_of(count), slot * 0.7,
                      height_of(count));
-    results_layout::DrawBorderedBox(painter, bar, kBorder, Blue());
-    painter.drawText(QRectF(left - slot, bar.top() - kRow, slot * 3, kRow),
-                     Qt::AlignHCenter | Qt::AlignBottom, Count(count));
+    results_layout::DrawBorderedBox(canvas.painter, bar, kBorder, Blue());
+    canvas.Write(QRectF(left - slot, bar.top() - kRow, slot * 3, kRow),
+                 Qt::AlignHCenter | Qt::AlignBottom, Count(count));
   }
   // The axes over the bars' feet.
-  painter.fillRect(QRectF(kGutter - kBorder, plot_top, kBorder, kPlotHeight), Qt::black);
-  painter.fillRect(QRectF(kGutter - kBorder, plot_bottom, width - kGutter + kBorder, kBorder),
-                   Qt::black);
-  painter.setFont(Font(kTablePoints, true));
-  painter.drawText(QRectF(kGutter, plot_bottom + kRow, width - kGutter, kRow),
-                   Qt::AlignHCenter | Qt::AlignVCenter, "Composite score");
+  canvas.painter.fillRect(QRectF(kGutter - kBorder, plot_top, kBorder, kPlotHeight), Qt::black);
+  canvas.painter.fillRect(
+      QRectF(kGutter - kBorder, plot_bottom, width - kGutter + kBorder, kBorder), Qt::black);
+  canvas.painter.setFont(Font(kTablePoints, true));
+  canvas.Write(QRectF(kGutter, plot_bottom + kRow, width - kGutter, kRow),
+               Qt::AlignHCenter | Qt::AlignVCenter, "Composite score");
   return plot_bottom + 2 * kRow - top;
 }
 
 QString RowNote(const RowFigures& row) { return row.weakest ? "weakest area" : ""; }
 
-double DrawRowTable(QPainter& painter, const ClassSummary& summary, double top) {
+double DrawRowTable(Canvas& canvas, const ClassSummary& summary, double top) {
   const Table table({std::begin(kRowColumns), std::end(kRowColumns)});
-  double y = top + table.DrawHeader(painter, top);
+  double y = top + table.DrawHeader(canvas, top);
   for (const results_layout::RowSpec& layout_row : results_layout::kRows) {
     const RowFigures& row = summary.rows[Index(layout_row.row)];
     const bool area = layout_row.bar == results_layout::BarColour::Red;
     const bool composite = layout_row.row == ReportRow::Composite;
-    painter.setFont(Font(kTablePoints, !area));
+    canvas.painter.setFont(Font(kTablePoints, !area));
     const QRectF caption = table.Cell(kCaption, y).adjusted(kPad + (area ? kIndent : 0), 0, 0, 0);
-    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, layout_row.caption);
+    canvas.Write(caption, Qt::AlignLeft | Qt::AlignVCenter, layout_row.caption);
     QString kr20;
     for (TestId test : kAllTests) {
       if (RowOf(test) != layout_row.row) continue;
       const auto& reliability = summary.reliability[static_cast<std::size_t>(test)];
       kr20 = reliability ? Text(classfile::DecimalText(*reliability, 2)) : kNotAvailable;
     }
-    table.DrawRow(painter, y,
+    table.DrawRow(canvas, y,
                   {"", Tenths(row.mean_tenths),
                    Halves(row.median_halves),
                    Whole(row.lowest), Whole(row.highest),
                    composite ? "" : Tenths(row.percent_tenths), "", kr20,
                    RowNote(row)});
     if (!composite) {
-      DrawPercentBar(painter, table.Cell(kRowBar, y), row.percent_tenths,
+      DrawPercentBar(canvas.painter, table.Cell(kRowBar, y), row.percent_tenths,
                      results_layout::ColourOf(layout_row.bar));
     }
     y += kRow;
@@ -313,21 +330,21 @@ QString WrongCount(const QuestionFigures& question) {
   return question.wrong_letter ? Count(*question.letters[*question.wrong_letter]) : "";
 }
 
-double DrawHardest(QPainter& painter, const ClassSummary& summary, double top, double width) {
-  painter.setFont(Font(kHeadingPoints, true));
-  painter.drawText(QRectF(0, top, width, kRow), Qt::AlignLeft | Qt::AlignVCenter,
-                   "The ten questions the fewest answered correctly");
+double DrawHardest(Canvas& canvas, const ClassSummary& summary, double top, double width) {
+  canvas.painter.setFont(Font(kHeadingPoints, true));
+  canvas.Write(QRectF(0, top, width, kRow), Qt::AlignLeft | Qt::AlignVCenter,
+               "The ten questions the fewest answered correctly");
   double y = top + kRow + kPad;
   if (summary.hardest.empty()) {
-    return y - top + DrawParagraph(painter, Font(kTextPoints), y, width,
+    return y - top + DrawParagraph(canvas, Font(kTextPoints), y, width,
                                    "None: with no sheets, no question was answered at all.");
   }
   const Table table({std::begin(kHardColumns), std::end(kHardColumns)});
-  y += table.DrawHeader(painter, y);
-  painter.setFont(Font(kTablePoints));
+  y += table.DrawHeader(canvas, y);
+  canvas.painter.setFont(Font(kTablePoints));
   for (const std::size_t at : summary.hardest) {
     const QuestionFigures& question = summary.questions[at];
-    table.DrawRow(painter, y,
+    table.DrawRow(canvas, y,
                   {results_layout::TestCaption(question.test), QString::number(question.number),
                    AreaCaption(question.area), Tenths(question.percent_tenths),
                    WrongLetter(question), WrongCount(question)});
@@ -336,66 +353,66 @@ double DrawHardest(QPainter& painter, const ClassSummary& summary, double top, d
   return y - top;
 }
 
-void PaintGlance(QPainter& painter, const ClassSummary& summary, const QSizeF& page) {
+void PaintGlance(Canvas& canvas, const ClassSummary& summary, const QSizeF& page) {
   const double width = page.width();
-  painter.setPen(Qt::black);
-  painter.setFont(Font(kTitlePoints, true));
-  painter.drawText(QRectF(0, 0, width, 2 * kRow), Qt::AlignLeft | Qt::AlignTop,
-                   "Class summary");
+  canvas.painter.setPen(Qt::black);
+  canvas.painter.setFont(Font(kTitlePoints, true));
+  canvas.Write(QRectF(0, 0, width, 2 * kRow), Qt::AlignLeft | Qt::AlignTop,
+               "Class summary");
   double y = 2 * kRow;
   const QFont text_font = Font(kTextPoints);
-  painter.setFont(text_font);
-  const QString input = QFontMetricsF(text_font, painter.device())
+  canvas.painter.setFont(text_font);
+  const QString input = QFontMetricsF(text_font, canvas.painter.device())
                             .elidedText("Class file: " + Text(summary.input), Qt::ElideMiddle,
                                         width);
-  painter.drawText(QRectF(0, y, width, kRow), Qt::AlignLeft | Qt::AlignVCenter, input);
+  canvas.Write(QRectF(0, y, width, kRow), Qt::AlignLeft | Qt::AlignVCenter, input);
   y += kRow;
-  painter.drawText(QRectF(0, y, width, kRow), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString("Sheets scored: %1").arg(summary.sheets));
+  canvas.Write(QRectF(0, y, width, kRow), Qt::AlignLeft | Qt::AlignVCenter,
+               QString("Sheets scored: %1").arg(summary.sheets));
   y += kRow;
   if (summary.sheets == 0) {
-    y += DrawParagraph(painter, Font(kTextPoints, true), y, width,
+    y += DrawParagraph(canvas, Font(kTextPoints, true), y, width,
                        "The file holds no answer sheets, so there is nothing to sum up: every "
                        "figure below is n/a.");
   }
   y += kGap;
 
-  painter.setFont(Font(kHeadingPoints, true));
-  painter.drawText(QRectF(0, y, width, kRow), Qt::AlignLeft | Qt::AlignVCenter,
-                   "Composite scores");
+  canvas.painter.setFont(Font(kHeadingPoints, true));
+  canvas.Write(QRectF(0, y, width, kRow), Qt::AlignLeft | Qt::AlignVCenter,
+               "Composite scores");
   y += kRow;
-  y += DrawHistogram(painter, summary, y, width);
+  y += DrawHistogram(canvas, summary, y, width);
   const RowFigures& composite = summary.rows[Index(ReportRow::Composite)];
-  painter.setFont(Font(kTextPoints, true));
-  painter.drawText(
+  canvas.painter.setFont(Font(kTextPoints, true));
+  canvas.Write(
       QRectF(0, y, width, kRow), Qt::AlignLeft | Qt::AlignVCenter,
       QString("Mean Composite %1      Median %2      Lowest %3      Highest %4")
           .arg(Tenths(composite.mean_tenths), Halves(composite.median_halves),
                Whole(composite.lowest), Whole(composite.highest)));
   y += kRow + kGap;
 
-  painter.setFont(Font(kHeadingPoints, true));
-  painter.drawText(QRectF(0, y, width, kRow), Qt::AlignLeft | Qt::AlignVCenter,
-                   "Scale scores and questions answered correctly");
+  canvas.painter.setFont(Font(kHeadingPoints, true));
+  canvas.Write(QRectF(0, y, width, kRow), Qt::AlignLeft | Qt::AlignVCenter,
+               "Scale scores and questions answered correctly");
   y += kRow + kPad;
-  y += DrawRowTable(painter, summary, y);
+  y += DrawRowTable(canvas, summary, y);
   y += kPad;
-  y += DrawParagraph(painter, Font(kTablePoints), y, width,
+  y += DrawParagraph(canvas, Font(kTablePoints), y, width,
                      "KR-20: how consistently a test's questions measure the same thing, from 0 "
                      "to 1; n/a where the raw scores do not vary or there is one sheet.");
   y += kGap;
-  DrawHardest(painter, summary, y, width);
+  DrawHardest(canvas, summary, y, width);
 }
 
 // The questions of one test from `first`, `count` of them.
-void PaintQuestions(QPainter& painter, const ClassSummary& summary, TestId test, int first,
+void PaintQuestions(Canvas& canvas, const ClassSummary& summary, TestId test, int first,
                     int count, bool continued, const QSizeF& page) {
   const double width = page.width();
-  painter.setPen(Qt::black);
-  painter.setFont(Font(kTitlePoints, true));
+  canvas.painter.setPen(Qt::black);
+  canvas.painter.setFont(Font(kTitlePoints, true));
   const QString caption = results_layout::TestCaption(test);
-  painter.drawText(QRectF(0, 0, width, 2 * kRow), Qt::AlignLeft | Qt::AlignTop,
-                   continued ? caption + " (continued)" : caption + ": every question");
+  canvas.Write(QRectF(0, 0, width, 2 * kRow), Qt::AlignLeft | Qt::AlignTop,
+               continued ? caption + " (continued)" : caption + ": every question");
   double y = 2 * kRow;
   QStringList areas;
   for (const RowSource& source : kRowSources) {
@@ -404,9 +421,9 @@ void PaintQuestions(QPainter& painter, const ClassSummary& summary, TestId test,
     }
   }
   if (!areas.isEmpty()) {
-    painter.setFont(Font(kTextPoints));
-    painter.drawText(QRectF(0, y, width, kRow), Qt::AlignLeft | Qt::AlignVCenter,
-                     "Areas: " + areas.join(", "));
+    canvas.painter.setFont(Font(kTextPoints));
+    canvas.Write(QRectF(0, y, width, kRow), Qt::AlignLeft | Qt::AlignVCenter,
+                 "Areas: " + areas.join(", "));
     y += kRow;
   }
   y += kPad;
@@ -417,7 +434,7 @@ void PaintQuestions(QPainter& painter, const ClassSummary& summary, TestId test,
   columns.push_back(kBlankColumn);
   columns.push_back(kMultipleColumn);
   const Table table(columns);
-  y += table.DrawHeader(painter, y);
+  y += table.DrawHeader(canvas, y);
 
   const QFont font = Font(kTablePoints);
   const QFont bold = Font(kTablePoints, true);
@@ -425,7 +442,7 @@ void PaintQuestions(QPainter& painter, const ClassSummary& summary, TestId test,
     if (question.test != test || question.number < first || question.number >= first + count) {
       continue;
     }
-    painter.setFont(font);
+    canvas.painter.setFont(font);
     const QString flag = question.flag == QuestionFlag::Check  ? "check"
                          : question.flag == QuestionFlag::Weak ? "weak"
                                                                : "";
@@ -443,25 +460,29 @@ void PaintQuestions(QPainter& painter, const ClassSummary& summary, TestId test,
       texts << Count(*question.letters[classfile::kResponseLetters.find(letter)]);
     }
     texts << Count(question.blank) << Count(question.multiple);
-    table.DrawRow(painter, y, texts);
-    DrawPercentBar(painter, table.Cell(kBar, y), question.percent_tenths, Blue());
-    painter.setFont(bold);
-    table.DrawText(painter, kFlag, y, flag);
-    // The key's count, set apart in bold inside a box.
-    if (const std::size_t at = offered.find(question.key); question.key != '\0' &&
-                                                             at != std::string_view::npos) {
-      const std::size_t column = kLetters + at;
-      table.DrawText(painter, column, y, texts[static_cast<qsizetype>(column)]);
-      const QRectF cell = table.Cell(column, y).adjusted(kPad, kBorder, -kBorder, -kBorder);
-      painter.setPen(QPen(Qt::black, kBorder));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawRect(cell);
+    // The key's count is set apart, in bold inside a box, so the row leaves it out.
+    const std::size_t key_at = offered.find(question.key);
+    const std::size_t key_column = kLetters + key_at;
+    QString key_count;
+    if (key_at != std::string_view::npos) {
+      key_count = std::exchange(texts[static_cast<qsizetype>(key_column)], QString());
+    }
+    table.DrawRow(canvas, y, texts);
+    DrawPercentBar(canvas.painter, table.Cell(kBar, y), question.percent_tenths, Blue());
+    canvas.painter.setFont(bold);
+    table.DrawText(canvas, kFlag, y, flag);
+    if (key_at != std::string_view::npos) {
+      table.DrawText(canvas, key_column, y, key_count);
+      const QRectF cell = table.Cell(key_column, y).adjusted(kPad, kBorder, -kBorder, -kBorder);
+      canvas.painter.setPen(QPen(Qt::black, kBorder));
+      canvas.painter.setBrush(Qt::NoBrush);
+      canvas.painter.drawRect(cell);
     }
     y += kRow;
   }
   y += kGap;
   DrawParagraph(
-      painter, Font(kTablePoints), y, width,
+      canvas, Font(kTablePoints), y, width,
       "Each letter's column counts the sheets that chose it as their one answer (A to E on "
       "odd-numbered questions, F to K on even ones); the key's count is boxed. Discrimination "
       "is the correlation between a question's score and the rest of the test's raw score: "
@@ -512,16 +533,22 @@ QByteArray ClassSummaryPdf(const ClassSummary& summary, const QPageSize& paper) 
   }
   const int pages = static_cast<int>(parts.size()) + 1;
 
+  // One for the whole document, so that each page lays out only the strings new to it.
+  PageText text;
   std::vector<platform::PagePainter> painters;
   painters.emplace_back([&](QPainter& painter) {
-    PaintGlance(painter, summary, page);
-    DrawFooter(painter, page, 1, pages);
+    Canvas canvas{painter, text};
+    PaintGlance(canvas, summary, page);
+    DrawFooter(canvas, page, 1, pages);
+    canvas.Finish();
   });
   for (std::size_t i = 0; i < parts.size(); ++i) {
     painters.emplace_back([&, i](QPainter& painter) {
+      Canvas canvas{painter, text};
       const Part& part = parts[i];
-      PaintQuestions(painter, summary, part.test, part.first, part.count, part.first > 1, page);
-      DrawFooter(painter, page, static_cast<int>(i) + 2, pages);
+      PaintQuestions(canvas, summary, part.test, part.first, part.count, part.first > 1, page);
+      DrawFooter(canvas, page, static_cast<int>(i) + 2, pages);
+      canvas.Finish();
     });
   }
   return platform::PdfPages(painters, layout, platform::kTwipsPerInch,
