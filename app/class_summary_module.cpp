@@ -8,7 +8,7 @@ namespace {
 
 class PdfSummaryDrawer final : public cli::SummaryDrawer {
  public:
-  explicit PdfSummaryDrawer(std::optional<cli::Paper> paper) : toolkit_(paper) {}
+  explicit PdfSummaryDrawer(std::optional<Paper> paper) : toolkit_(paper) {}
 
   void Prepare() override { PrepareClassSummaryFonts(toolkit_.paper); }
 
@@ -23,6 +23,6 @@ class PdfSummaryDrawer final : public cli::SummaryDrawer {
 }  // namespace
 }  // namespace vantor
 
-vantor::cli::SummaryDrawer* vantor_open_summary_drawer(std::optional<vantor::cli::Paper> paper) {
+vantor::cli::SummaryDrawer* vantor_open_summary_drawer(std::optional<vantor::Paper> paper) {
   return new vantor::PdfSummaryDrawer(paper);
 }

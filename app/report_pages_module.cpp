@@ -14,7 +14,7 @@ namespace {
 
 class PdfReportDrawer final : public cli::ReportDrawer {
  public:
-  explicit PdfReportDrawer(std::optional<cli::Paper> paper) : toolkit_(paper) {}
+  explicit PdfReportDrawer(std::optional<Paper> paper) : toolkit_(paper) {}
 
   ~PdfReportDrawer() override {
     for (std::future<QByteArray>& pdf : drawing_) pdf.wait();
@@ -55,6 +55,6 @@ class PdfReportDrawer final : public cli::ReportDrawer {
 }  // namespace
 }  // namespace vantor
 
-vantor::cli::ReportDrawer* vantor_open_report_drawer(std::optional<vantor::cli::Paper> paper) {
+vantor::cli::ReportDrawer* vantor_open_report_drawer(std::optional<vantor::Paper> paper) {
   return new vantor::PdfReportDrawer(paper);
 }

@@ -1,23 +1,19 @@
 #include "app/toolkit.h"
 
-#include <QLocale>
-
+#include "platform/locale_paper.h"
 #include "platform/offscreen_toolkit.h"
 
 namespace vantor {
 namespace {
 
-QPageSize PageSizeOf(std::optional<cli::Paper> paper) {
-  if (!paper) {
-    paper = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? cli::Paper::Letter
-                                                                             : cli::Paper::A4;
-  }
-  return QPageSize(*paper == cli::Paper::Letter ? QPageSize::Letter : QPageSize::A4);
+QPageSize PageSizeOf(std::optional<Paper> paper) {
+  return QPageSize(paper.value_or(platform::LocalePaper()) == Paper::Letter ? QPageSize::Letter
+                                                                            : QPageSize::A4);
 }
 
 }  // namespace
 
-PageToolkit::PageToolkit(std::optional<cli::Paper> paper)
+PageToolkit::PageToolkit(std::optional<Paper> paper)
     : toolkit(platform::StartOffscreenToolkit("vantor-score")), paper(PageSizeOf(paper)) {}
 
 }  // namespace vantor

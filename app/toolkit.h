@@ -14,7 +14,7 @@ namespace vantor {
 // the one the system's locale measures in. A drawer holds it first, so that the toolkit goes
 // last, once every page is drawn, and takes the fonts it loaded with it.
 struct PageToolkit {
-  explicit PageToolkit(std::optional<cli::Paper> paper);
+  explicit PageToolkit(std::optional<Paper> paper);
 
   std::unique_ptr<QGuiApplication> toolkit;
   QPageSize paper;

@@ -2,7 +2,6 @@
 // into the answers file that vantor-score reads.
 #include <unistd.h>
 
-#include <QLocale>
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -28,6 +27,7 @@
 #include "files/input_file.h"
 #include "files/output_file.h"
 #include "files/report_folder.h"
+#include "platform/locale_paper.h"
 #include "platform/offscreen_toolkit.h"
 #include "platform/report_name.h"
 #include "scan/answers_csv.h"
@@ -81,8 +81,6 @@ constexpr Program kProgram = {
         "See vantor-scan(1).\n",
 };
 
-constexpr Choice<sheet::Paper> kPapers[] = {{"a4", sheet::Paper::A4},
-                                            {"letter", sheet::Paper::Letter}};
 // More sheets than any class prints at once is a slip of the keyboard.
 constexpr int kMostCopies = 10000;
 
@@ -90,7 +88,7 @@ struct Options {
   std::optional<std::string> blank;
   std::optional<std::string> roster;
   std::optional<int> copies;
-  std::optional<sheet::Paper> paper;
+  std::optional<Paper> paper;
   std::optional<std::string> layout;
   std::string output = "-";
   bool output_given = false;
@@ -205,10 +203,7 @@ std::string PrintingName() {
 }
 
 int Print(const Options& options) {
-  const sheet::Paper paper =
-      options.paper.value_or(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
-                                 ? sheet::Paper::Letter
-                                 : sheet::Paper::A4);
+  const Paper paper = options.paper.value_or(platform::LocalePaper());
   const sheet::SheetLayout& layout = sheet::LayoutFor(paper);
   std::vector<sheet::SheetCode> pages;
   if (options.roster) {
@@ -266,8 +261,7 @@ std::vector<scan::PageRead> ReadPages(const scan::ScanSource& source, bool keep_
           const std::lock_guard lock(drawing);
           picture = source.Page(page);
         }
-        read = scan::ReadPage(picture);
-        if (!keep_pictures) read.upright.release();
+        read = scan::ReadPage(picture, keep_pictures);
       } catch (const scan::ScanSourceError& error) {
         read.error = error.what();
       } catch (const cv::Exception& error) {

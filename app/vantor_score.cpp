@@ -24,6 +24,7 @@ namespace {
 
 using namespace vantor::classfile;
 using namespace vantor::cli;
+using vantor::Paper;
 using vantor::files::InputFile;
 using vantor::files::OutputFile;
 
@@ -68,7 +69,6 @@ constexpr Program kProgram = {
 };
 
 constexpr Choice<OutputFormat> kFormats[] = {{"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}};
-constexpr Choice<Paper> kPapers[] = {{"a4", Paper::A4}, {"letter", Paper::Letter}};
 
 struct Options {
   OutputFormat format = OutputFormat::Csv;

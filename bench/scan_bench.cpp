@@ -31,7 +31,7 @@ struct Picture {
 const std::vector<Picture>& Corpus() {
   static const std::vector<Picture> corpus = [] {
     std::vector<Picture> pictures;
-    const sheet::SheetLayout& layout = sheet::LayoutFor(sheet::Paper::Letter);
+    const sheet::SheetLayout& layout = sheet::LayoutFor(Paper::Letter);
     std::vector<cv::Mat> blanks;
     for (int student = 0; student < kStudents; ++student) {
       for (const sheet::SheetCode& code :
@@ -78,7 +78,7 @@ void BM_Accuracy(benchmark::State& state) {
       }
       for (std::size_t q = 0; q < read.questions.size(); ++q) {
         questions[picture.photo] += 1;
-        if (read.questions[q].doubtful) {
+        if (read.questions[q].doubtful()) {
           doubtful[picture.photo] += 1;
         } else if (read.questions[q].letters != picture.truth[q].letters) {
           wrong += 1;

@@ -50,11 +50,12 @@ AnswerJudge::AnswerJudge(LetterScheme letters) : letters_(letters) {
       Question& question = questions[static_cast<std::size_t>(q - 1)];
       question.letters.fill(JudgedAs(Verdict::Invalid, Response::Blank));
       for (char c = 'A'; c <= 'Z'; ++c) {
-        const std::string_view letter(&c, 1);
-        const char read = Read(test, q, letter);
+        const char read = Read(test, q, std::string_view(&c, 1));
+        if (read == '\0') continue;
+        const bool correct = CorrectLetters(test, q).find(read) != std::string_view::npos;
         question.letters[static_cast<std::size_t>(c & 0x1F)] =
-            JudgedAs(CharacterVerdict(test, q, letter),
-                     read == '\0' ? Response::Blank : LetterResponse(kResponseLetters.find(read)));
+            JudgedAs(correct ? Verdict::Correct : Verdict::Wrong,
+                     LetterResponse(kResponseLetters.find(read)));
       }
     }
   }
@@ -221,14 +222,6 @@ AnswerFault AnswerJudge::FaultOf(TestId test, int question, std::string_view let
   message += "' is not an answer; question " + std::to_string(question) + " takes ";
   fault.message = std::move(message) + Listed(takes);
   return fault;
-}
-
-Verdict AnswerJudge::CharacterVerdict(TestId test, int question, std::string_view answer) const {
-  if (IsOmission(answer)) return Verdict::Omitted;
-  const char read = Read(test, question, answer);
-  if (read == '\0') return Verdict::Invalid;
-  return CorrectLetters(test, question).find(read) != std::string_view::npos ? Verdict::Correct
-                                                                             : Verdict::Wrong;
 }
 
 }  // namespace vantor::classfile

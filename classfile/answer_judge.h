@@ -100,7 +100,6 @@ class AnswerJudge {
   void Tally(TestId test, const Verdicts& verdicts, CorrectCounters& counters,
              MissedQuestions& questions) const;
   static Judged CellJudged(const Question& question, std::string_view cell);
-  Verdict CharacterVerdict(TestId test, int question, std::string_view answer) const;
   // The letter as the form writes it, or 0 where the question does not take it.
   char Read(TestId test, int question, std::string_view letter) const;
   // What is wrong with a letter that Read does not take.

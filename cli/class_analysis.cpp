@@ -44,7 +44,10 @@ void ClassAnalysis::StartDrawing(bool wait) {
   if (!module_.valid()) return;
   if (!wait && module_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   drawer_.reset(module_.get()(paper_));
-  drawing_ = std::thread([this, figures = figures_ready_] { Draw(figures); });
+  std::packaged_task<std::string()> draw(
+      [this, figures = figures_ready_] { return Draw(figures); });
+  pdf_ready_ = draw.get_future();
+  drawing_ = std::thread(std::move(draw));
 }
 
 void ClassAnalysis::Tally() {
@@ -62,15 +65,11 @@ void ClassAnalysis::Tally() {
   }
 }
 
-void ClassAnalysis::Draw(const std::shared_future<classfile::ClassSummary>& figures) {
-  try {
-    drawer_->Prepare();
-    std::string pdf = drawer_->Draw(figures.get());
-    if (pdf.empty()) throw std::runtime_error("cannot draw the class summary");
-    pdf_.set_value(std::move(pdf));
-  } catch (...) {
-    pdf_.set_exception(std::current_exception());
-  }
+std::string ClassAnalysis::Draw(const std::shared_future<classfile::ClassSummary>& figures) {
+  drawer_->Prepare();
+  std::string pdf = drawer_->Draw(figures.get());
+  if (pdf.empty()) throw std::runtime_error("cannot draw the class summary");
+  return pdf;
 }
 
 void ClassAnalysis::Add(const classfile::ScoredSheet& sheet) {

@@ -54,7 +54,7 @@ class ClassAnalysis {
   void StartDrawing(bool wait);
   // Each on a thread of its own; the drawing thread with its own copy of the figures' future.
   void Tally();
-  void Draw(const std::shared_future<classfile::ClassSummary>& figures);
+  std::string Draw(const std::shared_future<classfile::ClassSummary>& figures);
 
   const std::string input_;
   const std::optional<Paper> paper_;
@@ -66,8 +66,7 @@ class ClassAnalysis {
   Handoff<Batch> handoff_;
   std::promise<classfile::ClassSummary> figures_;
   std::shared_future<classfile::ClassSummary> figures_ready_ = figures_.get_future().share();
-  std::promise<std::string> pdf_;
-  std::future<std::string> pdf_ready_ = pdf_.get_future();
+  std::future<std::string> pdf_ready_;  // once the drawing thread starts
   std::thread tallying_;
   std::thread drawing_;
 };

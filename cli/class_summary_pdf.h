@@ -21,17 +21,21 @@ class SummaryDrawer {
   virtual std::string Draw(const classfile::ClassSummary& summary) = 0;
 };
 
-// What the module exports to open a drawer. It starts the window toolkit on the calling thread,
-// which must be the process's main thread, for Qt takes the first thread that starts it for its
-// main thread. `paper` defaults to the one the system's locale measures in.
-using SummaryDrawerOpener = SummaryDrawer*(std::optional<Paper> paper);
+}  // namespace vantor::cli
+
+// What the module vantor_report_pages exports to open a drawer, declared here for both sides. It
+// starts the window toolkit on the calling thread, which must be the process's main thread, for
+// Qt takes the first thread that starts it for its main thread. `paper` defaults to the one the
+// system's locale measures in.
+extern "C" __attribute__((visibility("default"))) vantor::cli::SummaryDrawer*
+vantor_open_summary_drawer(std::optional<vantor::Paper> paper);
+
+namespace vantor::cli {
+
+using SummaryDrawerOpener = decltype(vantor_open_summary_drawer);
 
 // Loads the module, which brings the window toolkit's libraries: the slow part, which any thread
 // may do. Throws when the module cannot be had.
 SummaryDrawerOpener* LoadSummaryDrawer();
 
 }  // namespace vantor::cli
-
-// What the module vantor_report_pages exports for it, declared here for both sides.
-extern "C" __attribute__((visibility("default"))) vantor::cli::SummaryDrawer*
-vantor_open_summary_drawer(std::optional<vantor::cli::Paper> paper);

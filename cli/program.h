@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/paper.h"
 #include "core/word_list.h"
 
 namespace vantor::cli {
@@ -45,6 +46,9 @@ Value Chosen(std::string_view kind, std::string_view word, const Choice<Value> (
   throw UsageError("unknown " + std::string(kind) + " '" + std::string(word) + "'; use " +
                    WordList(words, " or "));
 }
+
+// The words of --paper.
+inline constexpr Choice<Paper> kPapers[] = {{"a4", Paper::A4}, {"letter", Paper::Letter}};
 
 // One option of a program: its long name, its one-letter form (or none), and what it does
 // with its value, or with nothing for an option that takes none.

@@ -9,12 +9,11 @@
 
 #include "classfile/scored_sheet.h"
 #include "cli/named_file.h"
+#include "core/paper.h"
 #include "files/file_place.h"
 #include "files/report_folder.h"
 
 namespace vantor::cli {
-
-enum class Paper { A4, Letter };
 
 // What the report module does with the window toolkit: names the reports and draws them, on
 // every core. The files are the program's own business, so that its one registry of
@@ -74,4 +73,4 @@ class ReportPages {
 
 // What the module vantor_report_pages exports, declared here for both sides.
 extern "C" __attribute__((visibility("default"))) vantor::cli::ReportDrawer*
-vantor_open_report_drawer(std::optional<vantor::cli::Paper> paper);
+vantor_open_report_drawer(std::optional<vantor::Paper> paper);

@@ -42,7 +42,7 @@ std::string AnswersRow(const ScannedSheet& sheet) {
   std::string doubtful;
   for (const auto& questions : by_test) {
     for (const QuestionMarks* question : questions) {
-      if (question != nullptr && question->doubtful) {
+      if (question != nullptr && question->doubtful()) {
         row += ",?";
         doubtful += (doubtful.empty() ? "" : " ") +
                     classfile::QuestionLabel(question->test, question->question);

@@ -83,7 +83,7 @@ std::vector<QuestionMarks> DecideMarks(const sheet::PageLayout& page,
     const Question& q = questions[n];
     const double most = most_of[n];
     const sheet::Bubble& first = page.bubbles[q.first];
-    QuestionMarks read{first.test, first.question, {}, false, {}};
+    QuestionMarks read{first.test, first.question, {}, {}};
     for (std::size_t i = q.first; i < q.first + q.count; ++i) {
       const double value = above[i];
       if (value <= not_empty) continue;
@@ -99,7 +99,6 @@ std::vector<QuestionMarks> DecideMarks(const sheet::PageLayout& page,
         read.doubtful_bubbles.push_back(i);
       }
     }
-    read.doubtful = !read.doubtful_bubbles.empty();
     marks.push_back(std::move(read));
   }
   return marks;

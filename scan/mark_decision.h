@@ -13,8 +13,9 @@ struct QuestionMarks {
   TestId test;
   int question;
   std::string letters;  // empty for a blank, two or more for a multiple mark
-  bool doubtful = false;
   std::vector<std::size_t> doubtful_bubbles;  // indexes into the page's bubbles
+
+  [[nodiscard]] bool doubtful() const { return !doubtful_bubbles.empty(); }
 };
 
 // Decides every question of `page` from how dark each of its bubbles reads (`darkness`, in the

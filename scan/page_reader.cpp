@@ -170,7 +170,7 @@ std::vector<double> Darkness(const cv::Mat& grey, const PageInPicture& page_in_p
 
 }  // namespace
 
-PageRead ReadPage(const cv::Mat& grey) {
+PageRead ReadPage(const cv::Mat& grey, bool straighten) {
   PageRead read;
   const auto corners = FindMarkers(grey);
   if (!corners) {
@@ -181,7 +181,7 @@ PageRead ReadPage(const cv::Mat& grey) {
   // paper and page this is, and which marker is the top-left one.
   std::optional<sheet::SheetCode> code;
   std::size_t turn = 0;
-  for (const sheet::Paper paper : sheet::kAllPapers) {
+  for (const Paper paper : sheet::kAllPapers) {
     const sheet::PageLayout& first = sheet::LayoutFor(paper).pages.front();
     for (turn = 0; turn < 4 && !code; ++turn) {
       code = ReadCode(grey, PageToPicture(first, *corners, turn), first.code);
@@ -212,7 +212,7 @@ PageRead ReadPage(const cv::Mat& grey) {
   }
   read.questions = DecideMarks(page, Darkness(grey, page_in_picture, page));
   // Only a page with something to settle is straightened whole, for the tutor to look at.
-  if (std::ranges::any_of(read.questions, &QuestionMarks::doubtful)) {
+  if (straighten && std::ranges::any_of(read.questions, &QuestionMarks::doubtful)) {
     cv::warpPerspective(grey, read.upright, Scaled(page_in_picture.transform(), kPixelsPerPoint),
                         cv::Size(static_cast<int>(layout.width_pt * kPixelsPerPoint),
                                  static_cast<int>(layout.height_pt * kPixelsPerPoint)),

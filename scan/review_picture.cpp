@@ -21,7 +21,7 @@ std::vector<unsigned char> ReviewPicture(const PageRead& page) {
   const sheet::PageLayout& layout =
       sheet::LayoutFor(page.code.paper).pages[static_cast<std::size_t>(page.code.page - 1)];
   for (const QuestionMarks& question : page.questions) {
-    if (!question.doubtful) continue;
+    if (!question.doubtful()) continue;
     const std::string label = classfile::QuestionLabel(question.test, question.question);
     for (const std::size_t index : question.doubtful_bubbles) {
       const sheet::Bubble& bubble = layout.bubbles[index];

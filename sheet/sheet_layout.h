@@ -5,11 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/paper.h"
 #include "core/test_id.h"
 
 namespace vantor::sheet {
-
-enum class Paper { A4, Letter };
 
 inline constexpr std::array kAllPapers{Paper::A4, Paper::Letter};
 

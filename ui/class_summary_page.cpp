@@ -50,7 +50,7 @@ constexpr Face kFaces[] = {
 constexpr double kRow = 13 * kPoint;  // a line of text, or a row of a table
 constexpr double kGap = 12 * kPoint;  // between the parts of a page
 constexpr double kPad = 3 * kPoint;   // between a cell's text and its neighbour
-constexpr double kBorder = 15;        // one design pixel, as the results table draws it
+constexpr double kBorder = results_layout::kPixel;  // as the results table draws it
 constexpr double kIndent = 240;       // of an area's caption under its test
 
 // A test of 75 questions takes two pages, so that every row stays readable on A4 and Letter.
@@ -355,7 +355,6 @@ double DrawHardest(Canvas& canvas, const ClassSummary& summary, double top, doub
 
 void PaintGlance(Canvas& canvas, const ClassSummary& summary, const QSizeF& page) {
   const double width = page.width();
-  canvas.painter.setPen(Qt::black);
   canvas.painter.setFont(Font(kTitlePoints, true));
   canvas.Write(QRectF(0, 0, width, 2 * kRow), Qt::AlignLeft | Qt::AlignTop,
                "Class summary");
@@ -408,7 +407,6 @@ void PaintGlance(Canvas& canvas, const ClassSummary& summary, const QSizeF& page
 void PaintQuestions(Canvas& canvas, const ClassSummary& summary, TestId test, int first,
                     int count, bool continued, const QSizeF& page) {
   const double width = page.width();
-  canvas.painter.setPen(Qt::black);
   canvas.painter.setFont(Font(kTitlePoints, true));
   const QString caption = results_layout::TestCaption(test);
   canvas.Write(QRectF(0, 0, width, 2 * kRow), Qt::AlignLeft | Qt::AlignTop,

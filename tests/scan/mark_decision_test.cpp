@@ -30,7 +30,7 @@ const Case kCases[] = {
 };
 
 TEST(MarkDecisionTest, DecidesFromThePagesOwnLevels) {
-  const sheet::PageLayout& page = sheet::LayoutFor(sheet::Paper::Letter).pages[1];
+  const sheet::PageLayout& page = sheet::LayoutFor(Paper::Letter).pages[1];
   // Science question 10, whose letters are F G H J: the case's A B C D stand for them.
   constexpr int kQuestion = 10;
   const std::string kLetters = "FGHJ";
@@ -57,14 +57,14 @@ TEST(MarkDecisionTest, DecidesFromThePagesOwnLevels) {
     ASSERT_NE(read, marks.end());
     std::string expected;
     for (const char letter : c.letters) expected += kLetters[static_cast<std::size_t>(letter - 'A')];
-    EXPECT_EQ(read->doubtful, c.doubtful) << c.name;
+    EXPECT_EQ(read->doubtful(), c.doubtful) << c.name;
     if (!c.doubtful) {
       EXPECT_EQ(read->letters, expected) << c.name;
     }
     // Every other question reads its first letter, sure of it.
     for (const QuestionMarks& other : marks) {
       if (&other == &*read) continue;
-      EXPECT_FALSE(other.doubtful) << c.name;
+      EXPECT_FALSE(other.doubtful()) << c.name;
       EXPECT_EQ(other.letters.size(), 1u) << c.name;
     }
   }

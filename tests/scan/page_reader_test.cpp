@@ -34,7 +34,7 @@ const cv::Mat& Blank(const sheet::SheetCode& code, int dpi = kDpi) {
   return blank;
 }
 
-sheet::SheetCode CodeFor(sheet::Paper paper, int page, const std::string& id = "S-0417") {
+sheet::SheetCode CodeFor(Paper paper, int page, const std::string& id = "S-0417") {
   return sheet::PageCodes(sheet::LayoutFor(paper), id, 0, "")[static_cast<std::size_t>(page - 1)];
 }
 
@@ -55,7 +55,7 @@ Tally Compare(const PageRead& read, const std::vector<Truth>& truth, const std::
   EXPECT_EQ(read.questions.size(), truth.size()) << what;
   for (std::size_t q = 0; q < std::min(read.questions.size(), truth.size()); ++q) {
     const QuestionMarks& got = read.questions[q];
-    if (got.doubtful) {
+    if (got.doubtful()) {
       ++tally.doubtful;
       if (!truth[q].may_doubt) ++tally.unexpected_doubt;
     } else if (got.letters != truth[q].letters) {
@@ -70,7 +70,7 @@ Tally Compare(const PageRead& read, const std::vector<Truth>& truth, const std::
 
 struct ScanCase {
   const char* name;
-  sheet::Paper paper;
+  Paper paper;
   int page;
   int dpi;
   bool upside_down;
@@ -78,10 +78,10 @@ struct ScanCase {
   double ink_lightest;
 };
 const ScanCase kScans[] = {
-    {"LetterPage1Pen200", sheet::Paper::Letter, 1, 200, false, 20, 40},
-    {"LetterPage2PencilUpsideDown200", sheet::Paper::Letter, 2, 200, true, 120, 150},
-    {"A4Page1Pencil150", sheet::Paper::A4, 1, 150, false, 90, 130},
-    {"A4Page2PenUpsideDown300", sheet::Paper::A4, 2, 300, true, 30, 60},
+    {"LetterPage1Pen200", Paper::Letter, 1, 200, false, 20, 40},
+    {"LetterPage2PencilUpsideDown200", Paper::Letter, 2, 200, true, 120, 150},
+    {"A4Page1Pencil150", Paper::A4, 1, 150, false, 90, 130},
+    {"A4Page2PenUpsideDown300", Paper::A4, 2, 300, true, 30, 60},
 };
 
 TEST(PageReaderTest, ReadsCleanScansExactly) {
@@ -108,7 +108,7 @@ TEST(PageReaderTest, ReadsEveryMarkOfAPhotographOrCallsItDoubtful) {
   for (unsigned seed = 1; seed <= 6; ++seed) {
     SheetGenerator generator(seed);
     const sheet::SheetCode code =
-        CodeFor(seed % 2 ? sheet::Paper::Letter : sheet::Paper::A4, seed % 3 ? 1 : 2);
+        CodeFor(seed % 2 ? Paper::Letter : Paper::A4, seed % 3 ? 1 : 2);
     HandStyle style;
     style.partial_share = 0.01;
     style.check_share = 0.01;
@@ -135,7 +135,7 @@ TEST(PageReaderTest, ReadsAPartialFillOrACheckMarkAsItsLetterOrDoubtfulNeverBlan
   };
   for (const Hand hand : {Hand{"pen", 30}, Hand{"pencil", 120}}) {
     SheetGenerator generator(5);
-    const sheet::SheetCode code = CodeFor(sheet::Paper::Letter, 1);
+    const sheet::SheetCode code = CodeFor(Paper::Letter, 1);
     const sheet::PageLayout& page = PageOf(code);
     // Every question marked, one in three of them with a partial fill, one in three with a check.
     std::vector<HandMark> marks;
@@ -158,7 +158,7 @@ TEST(PageReaderTest, ReadsAPartialFillOrACheckMarkAsItsLetterOrDoubtfulNeverBlan
 
 TEST(PageReaderTest, RefusesAPageItCannotTrust) {
   SheetGenerator generator(9);
-  const sheet::SheetCode ours = CodeFor(sheet::Paper::Letter, 1);
+  const sheet::SheetCode ours = CodeFor(Paper::Letter, 1);
   const sheet::PageLayout& page = PageOf(ours);
   const double scale = kDpi / 72.0;
   auto cover = [&](cv::Mat picture, const sheet::Square& square, int grey) {
@@ -190,7 +190,7 @@ TEST(PageReaderTest, RefusesAPageItCannotTrust) {
 }
 
 TEST(PageReaderTest, ReadsAPageWithAThumbOverAMarkerExactlyOrNotAtAll) {
-  const sheet::SheetCode code = CodeFor(sheet::Paper::A4, 2);
+  const sheet::SheetCode code = CodeFor(Paper::A4, 2);
   const sheet::PageLayout& page = PageOf(code);
   const double scale = kDpi / 72.0;
   for (std::size_t corner = 0; corner < 4; ++corner) {

@@ -26,7 +26,7 @@ testing::Run Scan(const fs::path& folder, const std::vector<std::string>& args) 
   return RunIn(folder, VANTOR_SCAN, args);
 }
 
-const sheet::SheetLayout& kLetter = sheet::LayoutFor(sheet::Paper::Letter);
+const sheet::SheetLayout& kLetter = sheet::LayoutFor(Paper::Letter);
 
 // A class's printed sheets, filled by hand and scanned to pictures in `folder`.
 class VantorScanTest : public ::testing::Test {

@@ -7,7 +7,6 @@
 #include <QJsonObject>
 #include <cmath>
 #include <map>
-#include <set>
 #include <tuple>
 
 namespace vantor::sheet {

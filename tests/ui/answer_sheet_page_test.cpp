@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
@@ -13,16 +12,9 @@
 namespace vantor {
 namespace {
 
-// What one of poppler's tools prints about `pdf`.
-QString PopplerSays(const QString& tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  EXPECT_TRUE(process.waitForFinished(10000)) << tool.toStdString();
-  EXPECT_EQ(process.exitCode(), 0) << tool.toStdString();
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using testing::PopplerSays;
 
-class AnswerSheetPdfTest : public ::testing::TestWithParam<sheet::Paper> {
+class AnswerSheetPdfTest : public ::testing::TestWithParam<Paper> {
  protected:
   // One named sheet and one unnamed copy, two pages each.
   QString Write() {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <latch>
 #include <thread>
@@ -52,12 +51,7 @@ class Report {
     const QRegularExpressionMatch m = page.match(testing::PdfText(path(), {"-bbox"}));
     return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
   }
-  [[nodiscard]] QString Fonts() const {
-    QProcess process;
-    process.start("pdffonts", {path()});
-    EXPECT_TRUE(process.waitForFinished(10000)) << "pdffonts";
-    return QString::fromUtf8(process.readAllStandardOutput());
-  }
+  [[nodiscard]] QString Fonts() const { return testing::PopplerSays("pdffonts", {path()}); }
 
  private:
   QTemporaryDir folder_;
